@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/core/world/Content.h"
+
+namespace brisko {
+
+// Two small scenes that swap every second, and a persistent object that lives across the swaps:
+// the game's first scene until the real splash exists.
+void AddPlaceholderScenes(engine::Content& content);
+
+}  // namespace brisko
