@@ -7,6 +7,7 @@
 
 #include "app/GameContent.h"
 #include "app/Options.h"
+#include "engine/testing/Fixtures.h"
 #include "engine/testing/TestGame.h"
 
 namespace {
@@ -57,16 +58,15 @@ std::pair<int, std::string> RunBrisko(const std::string& args) {
 }
 
 TEST(Executable, RunsHeadlessListsScenesAndRejectsBadOptions) {
-  std::string dir = std::filesystem::temp_directory_path() / "brisko-app-test-data";
-  std::filesystem::remove_all(dir);
+  engine::testing::TempDir temp("brisko-app");
+  std::string dir = temp.Join("data");
   EXPECT_EQ(RunBrisko("--headless --frames 300 --seed 1 --data-dir " + dir).first, 0);
-  EXPECT_TRUE(std::filesystem::exists(dir + "/preferences.txt") || std::filesystem::exists(dir));
+  EXPECT_TRUE(std::filesystem::exists(dir + "/preferences.txt")) << "the quit notice saved the preferences";
   auto [status, out] = RunBrisko("--list-scenes");
   EXPECT_EQ(status, 0);
   EXPECT_EQ(out.rfind("0 Placeholder\n", 0), 0u) << out;
   EXPECT_EQ(RunBrisko("--bogus").first, 2);
   EXPECT_EQ(RunBrisko("--headless --frames 1 --scene Nowhere --data-dir " + dir).first, 2);
-  std::filesystem::remove_all(dir);
 }
 
 // The placeholder scenes swap every second and keep a persistent object; the same seed must give

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/testing/Fixtures.h"
 #include "engine/core/app/AppInfo.h"
 #include "engine/core/log/Logger.h"
 #include "engine/core/storage/FileSystem.h"
@@ -63,26 +64,15 @@ TEST(AppInfoTest, FromHostDescribesThisDesktop) {
   EXPECT_FALSE(info.IsMobile());
 }
 
-class DesktopUrlOpenerTest : public testing::Test {
+class DesktopUrlOpenerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/url_test_XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir = pattern;
     output = FileSystem::PathJoin(dir, "argv.txt");
     script = FileSystem::PathJoin(dir, "fake-open");
     // Records its argument count and arguments, one per line, then publishes the file in one rename.
     ASSERT_TRUE(FileSystem::WriteTextAtomic(script, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + output +
                                                         ".part' && mv '" + output + ".part' '" + output + "'\n"));
     ASSERT_EQ(::chmod(script.c_str(), 0755), 0);
-    logger.SetEcho(false);
-    logger.StartCapture();
-    Logger::Install(&logger);
-  }
-  void TearDown() override {
-    Logger::Install(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
   }
 
   // The opener does not wait for its handler, so wait here for the stand-in's record.
@@ -93,10 +83,12 @@ class DesktopUrlOpenerTest : public testing::Test {
     return FileSystem::Exists(output) ? FileSystem::ReadText(output) : std::nullopt;
   }
 
-  std::string dir;
+  testing::TempDir temp{"url-test"};
+  testing::CapturedLog log;
+  std::string dir = temp.Path();
   std::string output;
   std::string script;
-  Logger logger;
+  Logger& logger = log.Get();
 };
 
 TEST_F(DesktopUrlOpenerTest, PassesUrlAsOneArgumentWithoutShellInterpretation) {

@@ -50,46 +50,35 @@ int GameObject::SendMessage(std::string_view method, const MethodArg& arg) {
   return received;
 }
 
-GameObject* GameObject::Find(std::string_view name) {
-  GameObject* found = nullptr;
-  World::Current().ForEachRoot([&](GameObject* root) {
-    root->VisitDepthFirst(
-        [&](GameObject* go) {
-          if (go->name_ == name && !go->IsDestroyPending()) found = go;
-          return found == nullptr;
-        },
-        false);
-    return found == nullptr;
-  });
-  return found;
-}
-
-GameObject* GameObject::FindWithTag(std::string_view tag) {
-  GameObject* found = nullptr;
-  World::Current().ForEachRoot([&](GameObject* root) {
-    root->VisitDepthFirst(
-        [&](GameObject* go) {
-          if (go->tag_ == tag && !go->IsDestroyPending()) found = go;
-          return found == nullptr;
-        },
-        false);
-    return found == nullptr;
-  });
-  return found;
-}
-
-std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+namespace {
+// Active objects of the loaded scenes that pass `match`, in scene order; stops after `limit`.
+std::vector<GameObject*> FindActive(const std::function<bool(const GameObject&)>& match, size_t limit) {
   std::vector<GameObject*> out;
   World::Current().ForEachRoot([&](GameObject* root) {
     root->VisitDepthFirst(
         [&](GameObject* go) {
-          if (go->tag_ == tag && !go->IsDestroyPending()) out.push_back(go);
-          return true;
+          if (!go->IsDestroyPending() && match(*go)) out.push_back(go);
+          return out.size() < limit;
         },
         false);
-    return true;
+    return out.size() < limit;
   });
   return out;
+}
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view name) {
+  auto found = FindActive([&](const GameObject& go) { return go.Name() == name; }, 1);
+  return found.empty() ? nullptr : found.front();
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  auto found = FindActive([&](const GameObject& go) { return go.Tag() == tag; }, 1);
+  return found.empty() ? nullptr : found.front();
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  return FindActive([&](const GameObject& go) { return go.Tag() == tag; }, SIZE_MAX);
 }
 
 }  // namespace engine

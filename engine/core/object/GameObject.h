@@ -105,6 +105,11 @@ class GameObject final : public Object {
   // Returns how many received it.
   int SendMessage(std::string_view method, const MethodArg& arg = {});
 
+  // Calls visit(object) on this object and its subtree, depth first with the parent first, skipping
+  // inactive subtrees unless asked; stops early when visit returns false.
+  template <class F>
+  bool VisitDepthFirst(F&& visit, bool includeInactive) const;
+
   // Active objects only, in scene order.
   static GameObject* Find(std::string_view name);
   static GameObject* FindWithTag(std::string_view tag);
@@ -115,9 +120,6 @@ class GameObject final : public Object {
   friend class Transform;
   explicit GameObject(std::string name);
   void Attach(std::unique_ptr<Component> component, int order);
-  // Calls visit(object) depth first; stops early when visit returns false.
-  template <class F>
-  bool VisitDepthFirst(F&& visit, bool includeInactive) const;
 
   std::string name_;
   std::string tag_ = "Untagged";

@@ -146,41 +146,31 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
   if (Find(handle)) End(handle.slot);
 }
 
-void RoutineScheduler::StopAllOwnedBy(const Component& owner) {
+template <class Pred>
+void RoutineScheduler::StopWhere(Pred&& shouldStop) {
   ++iterating_;
+  // Mark all first, so that a routine waiting on another one being stopped does not resume.
   for (size_t i = 0; i < order_.size(); ++i) {
-    if (slots_[order_[i]].live && slots_[order_[i]].owner == &owner) RequestStop(order_[i]);
+    Entry& e = slots_[order_[i]];
+    if (e.live && shouldStop(e)) RequestStop(order_[i]);
   }
   for (size_t i = 0; i < order_.size(); ++i) {
     if (slots_[order_[i]].live && slots_[order_[i]].stopRequested) End(order_[i]);
   }
   --iterating_;
   if (iterating_ == 0) Compact();
+}
+
+void RoutineScheduler::StopAllOwnedBy(const Component& owner) {
+  StopWhere([&](const Entry& e) { return e.owner == &owner; });
 }
 
 void RoutineScheduler::StopOrphaned() {
-  ++iterating_;
-  // Mark all first, so that a routine waiting on another being stopped does not resume.
-  for (size_t i = 0; i < order_.size(); ++i) {
-    Entry& e = slots_[order_[i]];
-    if (!e.live) continue;
-    if (e.owner->IsDestroyPending() || !e.owner->GetGameObject()->ActiveInHierarchy()) RequestStop(order_[i]);
-  }
-  for (size_t i = 0; i < order_.size(); ++i) {
-    if (slots_[order_[i]].live && slots_[order_[i]].stopRequested) End(order_[i]);
-  }
-  --iterating_;
-  if (iterating_ == 0) Compact();
+  StopWhere([](const Entry& e) { return e.owner->IsDestroyPending() || !e.owner->GetGameObject()->ActiveInHierarchy(); });
 }
 
 void RoutineScheduler::StopAll() {
-  ++iterating_;
-  for (size_t i = 0; i < order_.size(); ++i) RequestStop(order_[i]);
-  for (size_t i = 0; i < order_.size(); ++i) {
-    if (slots_[order_[i]].live) End(order_[i]);
-  }
-  --iterating_;
-  Compact();
+  StopWhere([](const Entry&) { return true; });
 }
 
 bool RoutineScheduler::Due(const RoutineWait& w, int64_t frame, double scaledTime, double realTime) const {
@@ -199,7 +189,8 @@ bool RoutineScheduler::Due(const RoutineWait& w, int64_t frame, double scaledTim
   return false;
 }
 
-void RoutineScheduler::ResumeFramePhase(int64_t frame, double scaledTime, double realTime) {
+template <class Pred>
+void RoutineScheduler::ResumeWhere(Pred&& isDue) {
   ++iterating_;
   // Routines started during this pass have waited already (they ran at their start), so the
   // count read up front is the whole pass.
@@ -210,7 +201,7 @@ void RoutineScheduler::ResumeFramePhase(int64_t frame, double scaledTime, double
     if (!e.live || e.running || e.stopRequested) continue;
     bool due = false;
     try {
-      due = Due(e.handle.promise().wait, frame, scaledTime, realTime);
+      due = isDue(e.handle.promise().wait);
     } catch (const std::exception& ex) {
       World::Current().LogHandlerException(*e.owner, "routine wait condition", &ex);
       End(slot);
@@ -222,17 +213,12 @@ void RoutineScheduler::ResumeFramePhase(int64_t frame, double scaledTime, double
   if (iterating_ == 0) Compact();
 }
 
+void RoutineScheduler::ResumeFramePhase(int64_t frame, double scaledTime, double realTime) {
+  ResumeWhere([&](const RoutineWait& w) { return Due(w, frame, scaledTime, realTime); });
+}
+
 void RoutineScheduler::ResumePhysicsWaiters() {
-  ++iterating_;
-  const size_t count = order_.size();
-  for (size_t i = 0; i < count; ++i) {
-    uint32_t slot = order_[i];
-    Entry& e = slots_[slot];
-    if (!e.live || e.running || e.stopRequested) continue;
-    if (e.handle.promise().wait.kind == RoutineWait::Kind::PhysicsStep) Resume(slot);
-  }
-  --iterating_;
-  if (iterating_ == 0) Compact();
+  ResumeWhere([](const RoutineWait& w) { return w.kind == RoutineWait::Kind::PhysicsStep; });
 }
 
 // --- waits ---

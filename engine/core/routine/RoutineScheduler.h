@@ -52,6 +52,10 @@ class RoutineScheduler {
   void End(uint32_t slot);
   void RequestStop(uint32_t slot);
   void ResumeWaitersOn(RoutineHandle ended);
+  template <class Pred>
+  void StopWhere(Pred&& shouldStop);
+  template <class Pred>
+  void ResumeWhere(Pred&& isDue);
   void Compact();
   bool Due(const RoutineWait& wait, int64_t frame, double scaledTime, double realTime) const;
 

@@ -11,29 +11,19 @@
 #include <vector>
 
 #include "engine/core/log/Logger.h"
+#include "engine/testing/Fixtures.h"
 
 namespace engine {
 namespace {
 
-class FileSystemTest : public testing::Test {
+class FileSystemTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/fs_test_XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir = pattern;
-    logger.SetEcho(false);
-    logger.StartCapture();
-    Logger::Install(&logger);
-  }
-  void TearDown() override {
-    Logger::Install(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-  }
-  std::string Path(std::string_view name) const { return FileSystem::PathJoin(dir, name); }
+  std::string Path(std::string_view name) const { return temp.Join(name); }
 
-  std::string dir;
-  Logger logger;
+  testing::TempDir temp{"fs-test"};
+  testing::CapturedLog log;
+  std::string dir = temp.Path();
+  Logger& logger = log.Get();
 };
 
 TEST(PathJoinTest, JoinsWithExactlyOneSlash) {

@@ -15,30 +15,18 @@
 
 #include "engine/core/log/Logger.h"
 #include "engine/core/storage/FileSystem.h"
+#include "engine/testing/Fixtures.h"
 
 namespace engine {
 namespace {
 
-class PreferencesFileTest : public testing::Test {
+class PreferencesFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/prefs_test_XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir = pattern;
-    path = FileSystem::PathJoin(dir, "prefs.txt");
-    logger.SetEcho(false);
-    logger.StartCapture();
-    Logger::Install(&logger);
-  }
-  void TearDown() override {
-    Logger::Install(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-  }
-
-  std::string dir;
-  std::string path;
-  Logger logger;
+  testing::TempDir temp{"prefs-test"};
+  testing::CapturedLog log;
+  std::string dir = temp.Path();
+  std::string path = temp.Join("prefs.txt");
+  Logger& logger = log.Get();
 };
 
 TEST(PreferencesTest, TypedValuesAndWrongTypeDefaults) {
@@ -197,7 +185,7 @@ struct CorruptCase {
 
 void PrintTo(const CorruptCase& c, std::ostream* out) { *out << c.name; }
 
-class PreferencesCorruptFileTest : public PreferencesFileTest, public testing::WithParamInterface<CorruptCase> {};
+class PreferencesCorruptFileTest : public PreferencesFileTest, public ::testing::WithParamInterface<CorruptCase> {};
 
 TEST_P(PreferencesCorruptFileTest, IsLoggedKeptAsideAndReplacedByAFreshStore) {
   const std::string& text = GetParam().text;
@@ -220,7 +208,7 @@ TEST_P(PreferencesCorruptFileTest, IsLoggedKeptAsideAndReplacedByAFreshStore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PreferencesCorruptFileTest,
-                         testing::Values(CorruptCase{"Empty", ""},
+                         ::testing::Values(CorruptCase{"Empty", ""},
                                          CorruptCase{"Garbage", "\x89PNG\r\n\x1a\n binary junk"},
                                          CorruptCase{"WrongHeader", "brisko-preferences 99\ni\ta\t1\nend\n"},
                                          CorruptCase{"MissingEnd", "brisko-preferences 1\ni\ta\t1\n"},
@@ -233,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreferencesCorruptFileTest,
                                          CorruptCase{"MissingField", "brisko-preferences 1\ns\ta\nend\n"},
                                          CorruptCase{"DuplicateKey", "brisko-preferences 1\ni\ta\t1\ni\ta\t2\nend\n"},
                                          CorruptCase{"TextAfterEnd", "brisko-preferences 1\ni\ta\t1\nend\nmore\n"}),
-                         [](const testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesFileTest, ProcessKilledAfterSaveKeepsSavedValuesOnly) {
   const pid_t child = ::fork();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/testing/HandlerTrace.h"
 #include "engine/testing/TestGame.h"
 
 using namespace engine;
@@ -7,23 +8,10 @@ using engine::testing::TestGame;
 
 namespace {
 
-std::vector<std::string>* gTrace = nullptr;
-void Trace(const std::string& line) {
-  if (gTrace) gTrace->push_back(line);
-}
+using Logged = engine::testing::TracedComponent;
+using engine::testing::HandlerTrace;
 
-// Logs every handler as "<label>.<handler>".
-struct Logged : Component {
-  std::string label;
-  explicit Logged(std::string l = "?") : label(std::move(l)) {}
-  void Awake() override { Trace(label + ".Awake"); }
-  void OnEnable() override { Trace(label + ".OnEnable"); }
-  void Start() override { Trace(label + ".Start"); }
-  void Update() override { Trace(label + ".Update"); }
-  void LateUpdate() override { Trace(label + ".LateUpdate"); }
-  void OnDisable() override { Trace(label + ".OnDisable"); }
-  void OnDestroy() override { Trace(label + ".OnDestroy"); }
-};
+void Trace(const std::string& line) { HandlerTrace::Add(line); }
 
 struct EarlyLogged : Logged {
   static constexpr int executionOrder = -10;
@@ -32,17 +20,9 @@ struct EarlyLogged : Logged {
 
 class Lifecycle : public ::testing::Test {
  protected:
-  void SetUp() override { gTrace = &trace; }
-  void TearDown() override { gTrace = nullptr; }
-  std::vector<std::string> trace;
-
-  std::vector<std::string> Matching(const std::string& suffix) const {
-    std::vector<std::string> out;
-    for (auto& l : trace) {
-      if (l.size() >= suffix.size() && l.compare(l.size() - suffix.size(), suffix.size(), suffix) == 0) out.push_back(l);
-    }
-    return out;
-  }
+  HandlerTrace log;
+  std::vector<std::string>& trace = log.lines;
+  std::vector<std::string> Matching(const std::string& suffix) const { return log.EndingWith(suffix); }
 };
 
 PrefabRef FamilyPrefab() {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/testing/Fixtures.h"
+#include "engine/testing/HandlerTrace.h"
 #include "engine/testing/TestGame.h"
 
 using namespace engine;
@@ -13,21 +15,8 @@ using engine::testing::TestGame;
 
 namespace {
 
-std::vector<std::string>* gTrace = nullptr;
-void Trace(const std::string& line) {
-  if (gTrace) gTrace->push_back(line);
-}
-
-struct Logged : Component {
-  std::string label;
-  explicit Logged(std::string l = "?") : label(std::move(l)) {}
-  void Awake() override { Trace(label + ".Awake"); }
-  void OnEnable() override { Trace(label + ".OnEnable"); }
-  void Start() override { Trace(label + ".Start"); }
-  void Update() override { Trace(label + ".Update"); }
-  void OnDisable() override { Trace(label + ".OnDisable"); }
-  void OnDestroy() override { Trace(label + ".OnDestroy"); }
-};
+using Logged = engine::testing::TracedComponent;
+using engine::testing::HandlerTrace;
 
 TEST(FixedSteps, AccumulatorCountsStepsAndAStepChangeCausesNoBurst) {
   TestGame game;
@@ -88,8 +77,8 @@ struct LoadsOnUpdate : Logged {
 };
 
 TEST(Scenes, LoadOrderAndPersistentObjectsKeepTheirRoutines) {
-  std::vector<std::string> trace;
-  gTrace = &trace;
+  HandlerTrace log;
+  std::vector<std::string>& trace = log.lines;
   Content content;
   content.AddScene("A", [](Scene&) { GameObject::Create("a")->AddComponent<LoadsOnUpdate>("a"); });
   content.AddScene("B", [](Scene&) { GameObject::Create("b")->AddComponent<Logged>("b"); });
@@ -105,9 +94,9 @@ TEST(Scenes, LoadOrderAndPersistentObjectsKeepTheirRoutines) {
   game.Step(1);  // a updates, requests B; the load runs at the end of this frame
   EXPECT_EQ(SceneManager::GetActiveScene().Name(), "B");
   game.Step(1);
-  gTrace = nullptr;
-  EXPECT_EQ(trace, (std::vector<std::string>{"a.Start", "a.Update", "a.OnDisable", "a.OnDestroy", "unloaded A",
-                                             "b.Awake", "b.OnEnable", "changed A->B", "b.Start", "b.Update"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy",
+                                             "unloaded A", "b.Awake", "b.OnEnable", "changed A->B", "b.Start",
+                                             "b.Update", "b.LateUpdate"}));
   EXPECT_TRUE(IsAlive(keeper));
   EXPECT_EQ(p->ticks, 2) << "started in frame 1, resumed in frame 2, across the load";
   EXPECT_EQ(keeper->Scene(), SceneManager::PersistentScene().Id());
@@ -244,12 +233,8 @@ TEST(Dispatcher, PostsFromManyThreadsRunOnTheMainThreadInOneFrameInPerThreadOrde
 
 class PrefsOnDisk : public ::testing::Test {
  protected:
-  std::string dir;
-  void SetUp() override {
-    char tmpl[] = "/tmp/brisko-prefs-XXXXXX";
-    dir = mkdtemp(tmpl);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  engine::testing::TempDir temp{"brisko-prefs"};
+  std::string dir = temp.Path();
 
   // Runs `body` in a child process with its own world on `dir`; returns the wait status.
   int InChild(const std::function<void()>& body) {
