@@ -22,6 +22,7 @@ std::string UsageText() {
          "  --data-dir DIR      folder for preferences and save files (created when missing)\n"
          "  --seed N            seed of every random source\n"
          "  --screenshot PATH   save the last frame as a PNG\n"
+         "  --window WxH        window size in pixels (default 540x960)\n"
          "  --list-scenes       print the scene list and exit\n"
          "  --help              print this text and exit\n";
 }
@@ -74,6 +75,18 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       const std::string* v = value("a file path");
       if (!v) return result;
       o.screenshot = *v;
+    } else if (arg == "--window") {
+      const std::string* v = value("a size like 540x960");
+      if (!v) return result;
+      size_t x = v->find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !ParseNumber(v->substr(0, x), w) || !ParseNumber(v->substr(x + 1), h) || w < 64 ||
+          h < 64 || w > 8192 || h > 8192) {
+        result.error = "--window needs a size like 540x960 (64 to 8192 pixels a side), not '" + *v + "'";
+        return result;
+      }
+      o.windowWidth = w;
+      o.windowHeight = h;
     } else {
       result.error = "unknown option '" + arg + "'";
       return result;

@@ -14,6 +14,8 @@ struct Options {
   std::string dataDir;            // empty: the default data folder
   std::optional<uint64_t> seed;   // empty: seeded from the clock
   std::string screenshot;         // PNG of the last frame
+  int windowWidth = 540;          // --window WxH
+  int windowHeight = 960;
   bool listScenes = false;
   bool help = false;
 };

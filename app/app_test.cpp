@@ -16,7 +16,7 @@ using brisko::ParseOptions;
 
 TEST(Options, ValidCommandLines) {
   auto p = ParseOptions({"--headless", "--frames", "300", "--scene", "Wheel", "--data-dir", "/tmp/d", "--seed", "7",
-                         "--screenshot", "out.png", "--list-scenes"});
+                         "--screenshot", "out.png", "--list-scenes", "--window", "720x1280"});
   ASSERT_EQ(p.error, "");
   EXPECT_TRUE(p.options.headless);
   EXPECT_EQ(p.options.frames, 300);
@@ -25,6 +25,8 @@ TEST(Options, ValidCommandLines) {
   EXPECT_EQ(p.options.seed, 7u);
   EXPECT_EQ(p.options.screenshot, "out.png");
   EXPECT_TRUE(p.options.listScenes);
+  EXPECT_EQ(p.options.windowWidth, 720);
+  EXPECT_EQ(p.options.windowHeight, 1280);
   EXPECT_FALSE(ParseOptions({}).options.seed.has_value());
 }
 
@@ -40,7 +42,10 @@ TEST(Options, BadCommandLinesNameTheProblem) {
                                          {{"--frames", "12x"}, "whole number"},
                                          {{"--seed", "--headless"}, "--seed needs a number"},
                                          {{"--scene"}, "--scene needs a scene name"},
-                                         {{"--data-dir"}, "needs a folder"}}) {
+                                         {{"--data-dir"}, "needs a folder"},
+                                         {{"--window", "big"}, "--window needs a size"},
+                                         {{"--window", "10x10"}, "64 to 8192"},
+                                         {{"--window", "540x"}, "--window needs a size"}}) {
     std::string error = ParseOptions(c.args).error;
     EXPECT_NE(error.find(c.message), std::string::npos) << c.args[0] << ": " << error;
   }

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Scene;
+class World;
 
 // Everything a game brings to a world: the build list of scenes, object templates, named assets,
 // layer names and start-up hooks. Each layer adds its own entries; the app (or a test) composes them.
@@ -36,6 +37,8 @@ struct Content {
   std::vector<std::pair<int, std::string>> layers;  // user layer names (index 0..31)
   std::vector<Hook> beforeFirstScene;
   std::vector<Hook> afterFirstScene;
+  // World services made with the world, so that none misses an early frame (input, UI events).
+  std::vector<std::function<void(World&)>> services;
 
   Content& AddScene(std::string name, std::function<void(Scene&)> build) {
     std::string path = "scenes/" + name;
@@ -72,6 +75,9 @@ struct Content {
     afterFirstScene.push_back({std::move(name), std::move(run)});
     return *this;
   }
+  // Defined in World.h (include it to use this).
+  template <class T>
+  Content& AddService();
   // Appends another content's entries after this one's.
   Content& Merge(const Content& other);
 };

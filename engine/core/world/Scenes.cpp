@@ -44,7 +44,7 @@ void World::LoadSceneNow(int buildIndex) {
 
   // 2. Unloaded, for a real scene (not the empty one a world starts with).
   if (old->buildIndex_ >= 0) {
-    for (Subsystem* s : subsystems_) s->OnSceneUnloaded(*old);
+    ForEachSubsystem([&](Subsystem& s) { s.OnSceneUnloaded(*old); });
     sceneUnloaded_.Invoke(*old);
   }
 

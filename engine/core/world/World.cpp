@@ -37,6 +37,7 @@ World::World(Content content, WorldConfig config)
   persistentScene_.id_ = SceneId{-1};
   persistentScene_.name_ = "DontDestroyOnLoad";
   persistentScene_.loaded_ = true;
+  for (auto& make : content_.services) make(*this);
 }
 
 void World::InstallAsCurrent() {
@@ -115,7 +116,7 @@ void World::FixedSteps() {
     time_.inFixedStep = true;
     DrainStarts();
     RunPhase(Phase::Fixed);
-    for (Subsystem* s : subsystems_) s->OnFixedStep(static_cast<float>(dt));
+    ForEachSubsystem([&](Subsystem& s) { s.OnFixedStep(static_cast<float>(dt)); });
     routines_.ResumePhysicsWaiters();
     time_.inFixedStep = false;
   }
@@ -133,7 +134,7 @@ void World::Frame(double dt) {
   time_.smoothDeltaTime = time_.frameCount == 1 ? time_.deltaTime
                                                 : time_.smoothDeltaTime + 0.2f * (time_.deltaTime - time_.smoothDeltaTime);
 
-  for (Subsystem* s : subsystems_) s->OnInput();
+  ForEachSubsystem([&](Subsystem& s) { s.OnInput(); });
   input_.Clear();
 
   FixedSteps();
@@ -145,12 +146,12 @@ void World::Frame(double dt) {
   routines_.ResumeFramePhase(time_.frameCount, time_.time, time_.unscaledTime);
   delayed_.Run(time_.time, time_.frameCount);
 
-  for (Subsystem* s : subsystems_) s->OnTweens();
-  for (Subsystem* s : subsystems_) s->OnAnimate();
+  ForEachSubsystem([&](Subsystem& s) { s.OnTweens(); });
+  ForEachSubsystem([&](Subsystem& s) { s.OnAnimate(); });
 
   DrainStarts();
   RunPhase(Phase::Late);
-  for (Subsystem* s : subsystems_) s->OnLateFrame();
+  ForEachSubsystem([&](Subsystem& s) { s.OnLateFrame(); });
 
   // End of frame: due delayed destroys, destruction, then a pending scene load.
   if (!delayedDestroys_.empty()) {
@@ -173,7 +174,7 @@ void World::Frame(double dt) {
     pendingLoad_ = -1;
     LoadSceneNow(index);
   }
-  for (Subsystem* s : subsystems_) s->OnEndOfFrame();
+  ForEachSubsystem([&](Subsystem& s) { s.OnEndOfFrame(); });
 }
 
 void World::BroadcastToComponents(const std::function<void(Component&)>& call) {
@@ -264,6 +265,7 @@ Content& Content::Merge(const Content& other) {
   layers.insert(layers.end(), other.layers.begin(), other.layers.end());
   beforeFirstScene.insert(beforeFirstScene.end(), other.beforeFirstScene.begin(), other.beforeFirstScene.end());
   afterFirstScene.insert(afterFirstScene.end(), other.afterFirstScene.begin(), other.afterFirstScene.end());
+  services.insert(services.end(), other.services.begin(), other.services.end());
   return *this;
 }
 

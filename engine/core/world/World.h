@@ -172,6 +172,18 @@ class World {
   void Free(GameObject* object);
   void MarkDestroyPending(GameObject& object);
   void FixedSteps();
+  // A subsystem may be created during another's hook: walk by index, and find the place again if
+  // the list changed under us, so that none runs twice or is skipped.
+  template <class F>
+  void ForEachSubsystem(F&& call) {
+    for (size_t i = 0; i < subsystems_.size(); ++i) {
+      Subsystem* current = subsystems_[i];
+      call(*current);
+      if (i >= subsystems_.size() || subsystems_[i] != current) {
+        i = static_cast<size_t>(std::find(subsystems_.begin(), subsystems_.end(), current) - subsystems_.begin());
+      }
+    }
+  }
   void BroadcastToComponents(const std::function<void(Component&)>& call);
 
   WorldConfig config_;
@@ -278,6 +290,12 @@ void World::Guard(Component& component, const char* handler, F&& call) {
   } catch (...) {
     LogHandlerException(component, handler, nullptr);
   }
+}
+
+template <class T>
+Content& Content::AddService() {
+  services.push_back([](World& world) { world.Get<T>(); });
+  return *this;
 }
 
 template <class F>

@@ -329,3 +329,18 @@ TEST(Hooks, BeforeAndAfterTheFirstScene) {
 }
 
 }  // namespace
+
+namespace {
+struct EarlyService : engine::Subsystem {
+  int inputs = 0;
+  void OnInput() override { ++inputs; }
+};
+
+TEST(Services, ContentServicesExistFromTheStartAndSeeTheFirstFrame) {
+  engine::testing::TestGame game(Content{}.AddService<EarlyService>());
+  ASSERT_NE(game.GetWorld().TryGet<EarlyService>(), nullptr);
+  game.Boot();
+  game.Step(1);
+  EXPECT_EQ(game.GetWorld().TryGet<EarlyService>()->inputs, 1);
+}
+}  // namespace

@@ -1,0 +1,35 @@
+// 2,000 running tweens: time per frame and heap allocations per frame in steady play (target 0).
+#include <benchmark/benchmark.h>
+
+#include "engine/testing/AllocationCounter.h"
+#include "engine/testing/TestGame.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+
+using namespace engine;
+
+void BM_TweenFrame(benchmark::State& state) {
+  engine::testing::TestGame game;
+  game.Boot();
+  Tweens::SetCapacity(2000, 0);
+  std::vector<float> values(2000, 0.0f);
+  for (float& v : values) {
+    float* p = &v;
+    Tween::To<float>([p] { return *p; }, [p](const float& x) { *p = x; }, 1.0f, 1.0f).SetLoops(-1, LoopType::Yoyo);
+  }
+  game.Step(5);
+  World& world = game.GetWorld();
+  uint64_t allocations = 0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    engine::testing::AllocationCounter::Start();
+    world.Frame(1.0 / 60.0);
+    allocations += engine::testing::AllocationCounter::Stop();
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(BM_TweenFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

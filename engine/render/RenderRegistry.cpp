@@ -1,0 +1,24 @@
+#include "engine/render/RenderRegistry.h"
+
+#include "engine/core/time/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace engine {
+
+void RenderRegistry::OnLateFrame() {
+  const float scaled = Time::DeltaTime();
+  const float unscaled = Time::UnscaledDeltaTime();
+  for (ParticleSystem* system : particles_) system->Simulate(system->main.useUnscaledTime ? unscaled : scaled);
+  const float now = Time::TimeSinceStart();
+  for (TrailRenderer* trail : trails_) trail->Sample(now);
+  ResolveMainCamera();
+}
+
+void RenderRegistry::OnSceneUnloaded(const Scene&) {
+  // The next lookup searches again, so a camera of the old scene is never handed out.
+  main_ = nullptr;
+}
+
+}  // namespace engine
