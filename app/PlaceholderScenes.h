@@ -3,7 +3,7 @@
 
 namespace brisko {
 
-// Two small scenes that swap every second, and a persistent object that lives across the swaps:
+// Two small scenes that swap every five seconds, and a persistent object that lives across the swaps:
 // the game's first scene until the real splash exists.
 void AddPlaceholderScenes(engine::Content& content);
 

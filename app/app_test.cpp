@@ -5,7 +5,16 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <SDL2/SDL.h>
+
+#include <set>
+
 #include "app/GameContent.h"
+#include "engine/device/Screen.h"
+#include "engine/gfx/Bitmap.h"
+#include "engine/gfx/Frontend.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "app/Options.h"
 #include "engine/testing/Fixtures.h"
 #include "engine/testing/TestGame.h"
@@ -52,8 +61,8 @@ TEST(Options, BadCommandLinesNameTheProblem) {
 }
 
 // Runs the executable; returns (exit status, stdout).
-std::pair<int, std::string> RunBrisko(const std::string& args) {
-  std::string command = std::string(BRISKO_EXECUTABLE) + " " + args + " 2>/dev/null";
+std::pair<int, std::string> RunBrisko(const std::string& args, const std::string& environment = "") {
+  std::string command = environment + " " + std::string(BRISKO_EXECUTABLE) + " " + args + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   std::array<char, 256> buffer{};
@@ -74,7 +83,70 @@ TEST(Executable, RunsHeadlessListsScenesAndRejectsBadOptions) {
   EXPECT_EQ(RunBrisko("--headless --frames 1 --scene Nowhere --data-dir " + dir).first, 2);
 }
 
-// The placeholder scenes swap every second and keep a persistent object; the same seed must give
+TEST(Executable, DrawsOffscreenAndWritesANonBlankScreenshot) {
+  engine::testing::TempDir temp("brisko-shot");
+  std::string shot = temp.Join("shot.png");
+  // The GL driver's own allocations outlive the process; only the leak check is off for this run.
+  auto [status, out] = RunBrisko("--frames 240 --seed 1 --data-dir " + temp.Join("data") + " --screenshot " + shot,
+                                 "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+  ASSERT_EQ(status, 0);
+  engine::Bitmap image = engine::ReadImageFile(shot);
+  ASSERT_EQ(image.width, 540);
+  ASSERT_EQ(image.height, 960);
+  std::set<uint32_t> colours;
+  for (int y = 0; y < image.height; y += 8) {
+    for (int x = 0; x < image.width; x += 8) {
+      const uint8_t* p = image.Pixel(x, y);
+      colours.insert(uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2]);
+    }
+  }
+  EXPECT_GT(colours.size(), 5u) << "a scene, not a cleared screen";
+}
+
+// The window's mouse drives the game: a press on the button counts, a drag moves the panel.
+TEST(Window, MousePressesAButtonAndDragsAnObject) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  std::string error;
+  auto frontend = engine::Frontend::Open(engine::WindowOptions{540, 960, "test", false}, error);
+  if (!frontend) GTEST_SKIP() << error;
+  engine::testing::TestGame game(brisko::BuildGameContent());
+  engine::Screen::SetResolution(540, 960);
+  game.Boot();
+  auto frame = [&] {
+    frontend->PollEvents(game.GetWorld());
+    game.Step(1);
+    frontend->Draw(game.GetWorld());
+  };
+  auto mouse = [&](Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x, e.motion.y = y;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT, e.button.x = x, e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+    frame();
+  };
+  frame();
+  // SDL's y runs down from the top. The button sits 220 reference units (110 px) above the bottom.
+  mouse(SDL_MOUSEBUTTONDOWN, 270, 960 - 110);
+  mouse(SDL_MOUSEBUTTONUP, 270, 960 - 110);
+  frame();
+  auto* label = engine::GameObject::Find("Label")->GetComponent<engine::RichText>();
+  EXPECT_EQ(label->Text(), "Taps: 1");
+
+  auto* panel = engine::GameObject::Find("DragPanel");
+  float before = engine::RectTransform::Of(*panel).AnchoredPosition().x;
+  mouse(SDL_MOUSEBUTTONDOWN, 100, 480);
+  for (int x = 110; x <= 200; x += 10) mouse(SDL_MOUSEMOTION, x, 480);
+  mouse(SDL_MOUSEBUTTONUP, 200, 480);
+  float moved = engine::RectTransform::Of(*panel).AnchoredPosition().x - before;
+  EXPECT_GT(moved, 100.0f) << "100 px of drag is 200 reference units, less the drag threshold";
+}
+
+// The placeholder scenes swap every five seconds and keep a persistent object; the same seed must give
 // the same run, frame for frame.
 std::vector<std::string> Trace(uint64_t seed) {
   engine::testing::TestGame::Options options;
@@ -82,7 +154,7 @@ std::vector<std::string> Trace(uint64_t seed) {
   engine::testing::TestGame game(brisko::BuildGameContent(), options);
   game.Boot();
   std::vector<std::string> trace;
-  for (int frame = 0; frame < 200; ++frame) {
+  for (int frame = 0; frame < 700; ++frame) {
     game.Step(1);
     engine::GameObject* spinner = engine::GameObject::Find("Spinner");
     char line[128];
@@ -99,8 +171,8 @@ TEST(Placeholder, SwapsScenesKeepsThePersistentObjectAndIsReproducible) {
   EXPECT_EQ(first, Trace(1));
   EXPECT_NE(first, Trace(2));
   EXPECT_EQ(first[10].rfind("Placeholder ", 0), 0u);
-  EXPECT_EQ(first[70].rfind("PlaceholderB ", 0), 0u);
-  EXPECT_EQ(first[130].rfind("Placeholder ", 0), 0u);
+  EXPECT_EQ(first[310].rfind("PlaceholderB ", 0), 0u);
+  EXPECT_EQ(first[610].rfind("Placeholder ", 0), 0u);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector4.h"
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Bitmap.h"
 
 namespace engine {
 
@@ -31,7 +31,7 @@ class Font {
   // Quads of one line whose baseline starts at `origin`.
   void Layout(std::string_view utf8, float size, Vector2 origin, std::vector<Quad>& out) const;
 
-  const Image& Atlas() const { return atlas_; }
+  const Bitmap& Atlas() const { return atlas_; }
 
  private:
   struct Glyph {
@@ -41,7 +41,7 @@ class Font {
   };
   const Glyph* Find(uint32_t codepoint) const;
 
-  Image atlas_;
+  Bitmap atlas_;
   std::vector<Glyph> glyphs_;  // code points 32..255
   float bakeSize_ = 48;
   float ascent_ = 0.8f;

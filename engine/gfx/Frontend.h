@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Bitmap.h"
 #include "engine/gfx/Window.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ class Frontend {
   // Draws the scene through every camera, then the UI, and shows it.
   void Draw(World& world);
   // The last drawn frame.
-  Image Capture() const;
+  Bitmap Capture() const;
   bool SaveScreenshot(const std::string& path) const;
 
   Window& GetWindow() { return *window_; }

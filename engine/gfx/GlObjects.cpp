@@ -86,7 +86,7 @@ void ShaderProgram::Set(const char* name, int v) const { glUniform1i(Uniform(nam
 
 // --- GlTexture ---
 
-GlTexture::GlTexture(const Image& image, bool smooth) : width_(image.width), height_(image.height) {
+GlTexture::GlTexture(const Bitmap& image, bool smooth) : width_(image.width), height_(image.height) {
   if (image.Empty()) return;
   glGenTextures(1, &id_);
   glBindTexture(GL_TEXTURE_2D, id_);
@@ -113,7 +113,7 @@ GlTexture& GlTexture::operator=(GlTexture&& o) noexcept {
 // --- Batch2D ---
 
 Batch2D::Batch2D() : program_(kVertex2D, kFragment2D) {
-  Image white;
+  Bitmap white;
   white.width = white.height = 1;
   white.rgba = {255, 255, 255, 255};
   white_ = GlTexture(white, false);

@@ -9,7 +9,7 @@
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/core/math/Vector4.h"
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Bitmap.h"
 
 namespace engine {
 
@@ -38,7 +38,7 @@ class ShaderProgram {
 class GlTexture {
  public:
   GlTexture() = default;
-  explicit GlTexture(const Image& image, bool smooth = true);
+  explicit GlTexture(const Bitmap& image, bool smooth = true);
   ~GlTexture();
   GlTexture(GlTexture&& other) noexcept;
   GlTexture& operator=(GlTexture&& other) noexcept;

@@ -49,7 +49,7 @@ unsigned GpuCache::TextureFor(const std::shared_ptr<Texture>& texture) {
   if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return 0;
   TextureEntry& e = textures_[texture.get()];
   if (e.asset.lock() != texture || e.version != texture->Version()) {
-    Image image;
+    Bitmap image;
     image.width = texture->Width();
     image.height = texture->Height();
     const std::vector<Color32>* pixels = nullptr;

@@ -5,7 +5,7 @@
 #include "engine/gfx/Font.h"
 #include "engine/gfx/Gl.h"
 #include "engine/gfx/GlObjects.h"
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Bitmap.h"
 #include "engine/gfx/Window.h"
 #include "engine/testing/Fixtures.h"
 #include "engine/testing/TestGame.h"
@@ -43,8 +43,8 @@ TEST_F(Offscreen, BatchDrawsFlatQuadsAndTextThatReadBack) {
   for (auto& q : quads) batch.Quad(q.screen, q.uv, Color(0, 1, 0, 1), atlas.Id());
   batch.Flush();
 
-  Image shot = ReadFramebuffer(window->Width(), window->Height());
-  // Image rows go top-down; screen y goes up.
+  Bitmap shot = ReadFramebuffer(window->Width(), window->Height());
+  // Bitmap rows go top-down; screen y goes up.
   auto at = [&](int x, int y) { return shot.Pixel(x, shot.height - 1 - y); };
   EXPECT_EQ(at(30, 25)[0], 255);
   EXPECT_EQ(at(30, 25)[2], 0);
@@ -73,13 +73,13 @@ TEST(Font, MeasuresAndDecodes) {
 TEST(Png, RoundTripsAndReportsBadPaths) {
   engine::testing::TempDir dir;
   engine::testing::CapturedLog log;
-  Image image;
+  Bitmap image;
   image.width = 3;
   image.height = 2;
   image.rgba.assign(24, 0);
   image.rgba[4] = 200;  // (1, 0) red
   ASSERT_TRUE(WritePng(dir.Join("a.png"), image));
-  Image back = ReadImageFile(dir.Join("a.png"));
+  Bitmap back = ReadImageFile(dir.Join("a.png"));
   ASSERT_EQ(back.width, 3);
   EXPECT_EQ(back.Pixel(1, 0)[0], 200);
   EXPECT_FALSE(WritePng(dir.Join("missing/a.png"), image));

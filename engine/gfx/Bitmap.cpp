@@ -1,4 +1,4 @@
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Bitmap.h"
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
@@ -10,8 +10,8 @@
 
 namespace engine {
 
-Image ReadFramebuffer(int width, int height) {
-  Image image;
+Bitmap ReadFramebuffer(int width, int height) {
+  Bitmap image;
   if (width <= 0 || height <= 0) return image;
   image.width = width;
   image.height = height;
@@ -31,7 +31,7 @@ Image ReadFramebuffer(int width, int height) {
   return image;
 }
 
-bool WritePng(const std::string& path, const Image& image) {
+bool WritePng(const std::string& path, const Bitmap& image) {
   if (image.Empty()) {
     Log::Error("screenshot: nothing to write to " + path);
     return false;
@@ -43,13 +43,13 @@ bool WritePng(const std::string& path, const Image& image) {
   return true;
 }
 
-Image ReadImageFile(const std::string& path) {
-  Image image;
+Bitmap ReadImageFile(const std::string& path) {
+  Bitmap image;
   int channels = 0;
   unsigned char* data = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
   if (!data) {
     Log::Error("image: cannot read " + path + " (" + (stbi_failure_reason() ? stbi_failure_reason() : "unknown") + ")");
-    return Image{};
+    return Bitmap{};
   }
   image.rgba.assign(data, data + static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
   stbi_image_free(data);

@@ -6,7 +6,7 @@
 namespace engine {
 
 // RGBA8 pixels, row 0 at the top.
-struct Image {
+struct Bitmap {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgba;
@@ -16,10 +16,10 @@ struct Image {
 };
 
 // The bound framebuffer's pixels (bottom-left origin in GL) as an image with row 0 at the top.
-Image ReadFramebuffer(int width, int height);
+Bitmap ReadFramebuffer(int width, int height);
 // False (and a logged error) when the file cannot be written.
-bool WritePng(const std::string& path, const Image& image);
+bool WritePng(const std::string& path, const Bitmap& image);
 // Null image (and a logged error) when the file cannot be read.
-Image ReadImageFile(const std::string& path);
+Bitmap ReadImageFile(const std::string& path);
 
 }  // namespace engine

@@ -1,0 +1,58 @@
+#include "sdk/config/PreferencesStorage.h"
+
+#include "engine/core/storage/Prefs.h"
+#include "sdk/config/Constants.h"
+#include "sdk/config/Log.h"
+
+namespace zorvat {
+
+using engine::Prefs;
+
+void PreferencesStorage::Save() {
+  if (!Prefs::Save()) Log::Error("Saving the preferences failed.", "PreferencesStorage");
+}
+
+void PreferencesStorage::SetString(const std::string& key, const std::string& value) {
+  Prefs::SetString(key, value);
+  Save();
+}
+
+void PreferencesStorage::SetInt(const std::string& key, int value) {
+  Prefs::SetInt(key, value);
+  Save();
+}
+
+void PreferencesStorage::SetFloat(const std::string& key, float value) {
+  Prefs::SetFloat(key, value);
+  Save();
+}
+
+std::string PreferencesStorage::GetString(const std::string& key, const std::string& defaultValue) const {
+  return Prefs::HasKey(key) ? Prefs::GetString(key, defaultValue) : defaultValue;
+}
+
+int PreferencesStorage::GetInt(const std::string& key, int defaultValue) const {
+  return Prefs::HasKey(key) ? Prefs::GetInt(key, defaultValue) : defaultValue;
+}
+
+float PreferencesStorage::GetFloat(const std::string& key, float defaultValue) const {
+  return Prefs::HasKey(key) ? Prefs::GetFloat(key, defaultValue) : defaultValue;
+}
+
+bool PreferencesStorage::HasKey(const std::string& key) const { return Prefs::HasKey(key); }
+
+void PreferencesStorage::Delete(const std::string& key) {
+  Prefs::DeleteKey(key);
+  Save();
+}
+
+void PreferencesStorage::KeepUnreadable(const std::string& key, const std::string& text, const std::string& reason) {
+  // The text may hold user identifiers: the log names only the key, the reason and the length.
+  Log::Error("Stored " + key + " is unreadable (" + reason + ", " + std::to_string(text.size()) +
+                 " characters); using the default.",
+             "PreferencesStorage");
+  std::string aside = key + Constants::UnreadableSuffix;
+  if (!Prefs::HasKey(aside)) SetString(aside, text);
+}
+
+}  // namespace zorvat

@@ -1,0 +1,99 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace services {
+
+enum class LastFetchStatus { Success, Failure, Pending };
+enum class FetchFailureReason { Unknown, Error, Throttled };
+
+struct FetchInfo {
+  LastFetchStatus lastFetchStatus = LastFetchStatus::Pending;
+  FetchFailureReason lastFetchFailureReason = FetchFailureReason::Unknown;
+};
+
+// How the fetch task ended.
+struct FetchTask {
+  bool isCompleted = true;
+  bool isCanceled = false;
+  bool isFaulted = false;
+};
+
+// The remote-configuration service client: fetched values become readable once activated.
+class RemoteConfigService {
+ public:
+  virtual ~RemoteConfigService() = default;
+  // The completion runs later, on the main thread.
+  virtual void FetchAsync(double cacheExpirationSeconds, std::function<void(const FetchTask&)> onComplete) = 0;
+  virtual FetchInfo Info() const = 0;
+  // Makes the last fetched values the active ones; false when nothing was fetched.
+  virtual bool Activate() = 0;
+  virtual std::vector<std::string> Keys() const = 0;
+  // The active value of a key as text; absent when the key has none. May throw.
+  virtual std::optional<std::string> GetValue(const std::string& key) const = 0;
+};
+
+// Values from a local JSON file: one object whose members are the keys; numbers, flags, arrays and
+// objects read as their JSON text.
+class DesktopRemoteConfig : public RemoteConfigService {
+ public:
+  // An empty path means there is no file: every fetch fails.
+  explicit DesktopRemoteConfig(std::string path) : path_(std::move(path)) {}
+
+  void FetchAsync(double cacheExpirationSeconds, std::function<void(const FetchTask&)> onComplete) override;
+  FetchInfo Info() const override { return info_; }
+  bool Activate() override;
+  std::vector<std::string> Keys() const override;
+  std::optional<std::string> GetValue(const std::string& key) const override;
+
+  // The key-value text of a file's contents; absent when it is not one JSON object.
+  static std::optional<std::map<std::string, std::string>> ParseValues(const std::string& text);
+
+ private:
+  std::string path_;
+  FetchInfo info_;
+  std::optional<std::map<std::string, std::string>> fetched_;
+  std::map<std::string, std::string> active_;
+};
+
+// Scripted: `Complete()` ends the pending fetches with `nextFetch`; reads throw while `throwOnRead`.
+class FakeRemoteConfig : public RemoteConfigService {
+ public:
+  void FetchAsync(double cacheExpirationSeconds, std::function<void(const FetchTask&)> onComplete) override {
+    lastCacheExpiration = cacheExpirationSeconds;
+    info.lastFetchStatus = LastFetchStatus::Pending;
+    pending_.push_back(std::move(onComplete));
+  }
+  FetchInfo Info() const override { return info; }
+  bool Activate() override {
+    ++activations;
+    if (!fetchedReady) return false;
+    active = fetched;
+    return true;
+  }
+  std::vector<std::string> Keys() const override {
+    std::vector<std::string> keys;
+    for (auto& [key, value] : active) keys.push_back(key);
+    return keys;
+  }
+  std::optional<std::string> GetValue(const std::string& key) const override;
+  int Complete();
+
+  std::map<std::string, std::string> fetched;
+  std::map<std::string, std::string> active;
+  FetchInfo nextInfo{LastFetchStatus::Success, FetchFailureReason::Unknown};
+  FetchTask nextTask;
+  FetchInfo info;
+  bool fetchedReady = false;
+  bool throwOnRead = false;
+  double lastCacheExpiration = -1;
+  int activations = 0;
+
+ private:
+  std::vector<std::function<void(const FetchTask&)>> pending_;
+};
+
+}  // namespace services
