@@ -45,7 +45,6 @@ void Frontend::Draw(World& world) {
   if (w <= 0 || h <= 0) return;  // minimised: nothing to draw into
   scene_->DrawCameras(world, w, h);
   ui_->Draw(world, scene_->Cache(), w, h);
-  glFinish();
   window_->Present();
 }
 
