@@ -7,6 +7,7 @@
 #include "engine/gfx/Gl.h"
 #include "engine/gfx/GpuCache.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -72,7 +73,8 @@ void UiRenderer::EnsureFonts() {
 
 void UiRenderer::Draw(World& world, GpuCache& cache, int screenWidth, int screenHeight) {
   auto* events = world.TryGet<EventSystem>();
-  if (!events || screenWidth <= 0 || screenHeight <= 0) return;
+  auto* debug = world.TryGet<DebugLines>();
+  if ((!events && !debug) || screenWidth <= 0 || screenHeight <= 0) return;
   EnsureFonts();
   glViewport(0, 0, screenWidth, screenHeight);
   glDisable(GL_DEPTH_TEST);
@@ -83,7 +85,8 @@ void UiRenderer::Draw(World& world, GpuCache& cache, int screenWidth, int screen
   Rect currentClip;
   std::vector<Font::Quad> quads;
 
-  for (Graphic* g : events->DrawOrder()) {
+  static const std::vector<Graphic*> none;
+  for (Graphic* g : events ? events->DrawOrder() : none) {
     if (!g || !g->IsActiveAndEnabled()) continue;
     Canvas* canvas = g->GetCanvas();
     Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
@@ -140,8 +143,15 @@ void UiRenderer::Draw(World& world, GpuCache& cache, int screenWidth, int screen
       batch_.Triangle(v[0], v[1], v[2], texture);
     }
   }
-  batch_.Flush();
   if (clipping) batch_.Clip(Rect(), false);
+  if (auto* debug = world.TryGet<DebugLines>(); debug && regular_ && regularAtlas_) {
+    for (const DebugLabel& label : debug->Labels()) {
+      quads.clear();
+      regular_->Layout(label.text, label.size, Vector2(label.screen.x, label.screen.y + label.size * 0.25f), quads);
+      for (auto& q : quads) batch_.Quad(q.screen, q.uv, label.color, regularAtlas_->Id());
+    }
+  }
+  batch_.Flush();
 }
 
 }  // namespace engine

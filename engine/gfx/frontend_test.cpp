@@ -7,6 +7,7 @@
 #include "engine/gfx/Frontend.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -140,6 +141,18 @@ TEST_F(Drawn, ARadialFillOfAQuarterCoversOneQuadrant) {
   int covered = 0;
   for (auto [x, y] : {std::pair{125, 175}, {75, 175}, {75, 125}, {125, 125}}) covered += At(x, y)[0] > 128;
   EXPECT_EQ(covered, 1);
+}
+
+TEST_F(Drawn, DebugLabelsShowForTheFrameTheyWereDrawnIn) {
+  struct Fps : Component {
+    void Update() override { DebugDraw::Label("60 FPS", {10, 10}, Color::White(), 30); }
+  };
+  GameObject::Create("Fps")->AddComponent<Fps>();
+  Frame();
+  int lit = 0;
+  for (int y = 5; y < 50; ++y)
+    for (int x = 5; x < 150; ++x) lit += At(x, y)[0] > 128;
+  EXPECT_GT(lit, 30);
 }
 
 TEST_F(Drawn, AMinimisedWindowDrawsNothingAndDoesNotFail) {

@@ -21,7 +21,17 @@ void DebugLines::Add(const DebugLine& line) {
   if (lines_.size() < maxLines) lines_.push_back(line);
 }
 
+void DebugDraw::Label(std::string text, const Vector2& screen, const Color& color, float size) {
+  World::Current().Get<DebugLines>().Add(DebugLabel{std::move(text), screen, color, size, Time::FrameCount()});
+}
+
+void DebugLines::Add(DebugLabel label) {
+  if (labels_.size() < maxLines) labels_.push_back(std::move(label));
+}
+
 void DebugLines::OnInput() {
+  const int64_t frame = Time::FrameCount();
+  std::erase_if(labels_, [frame](const DebugLabel& l) { return l.frame < frame; });
   const float now = Time::UnscaledTime();
   // A line drawn in the last frame with no duration has expiry == its frame's time < now.
   std::erase_if(lines_, [now](const DebugLine& l) { return l.expiry < now; });
