@@ -27,6 +27,7 @@ class Frontend {
   bool SaveScreenshot(const std::string& path) const;
 
   Window& GetWindow() { return *window_; }
+  UiRenderer& Ui() { return *ui_; }
   // Fixed 1/60 s frames when drawing offscreen (no display to keep pace with).
   bool WantsFixedFrames() const { return window_->IsOffscreen(); }
 

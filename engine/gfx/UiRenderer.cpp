@@ -65,8 +65,8 @@ UiRenderer::UiRenderer() = default;
 void UiRenderer::EnsureFonts() {
   if (fontsTried_) return;
   fontsTried_ = true;
-  regular_ = Font::Load(Font::DefaultPath(false));
-  bold_ = Font::Load(Font::DefaultPath(true));
+  regular_ = Font::Load(fontPath_.empty() ? Font::DefaultPath(false) : fontPath_);
+  bold_ = Font::Load(fontPath_.empty() ? Font::DefaultPath(true) : fontPath_);
   if (regular_) regularAtlas_ = std::make_unique<GlTexture>(regular_->Atlas());
   if (bold_) boldAtlas_ = std::make_unique<GlTexture>(bold_->Atlas());
 }
@@ -107,11 +107,16 @@ void UiRenderer::Draw(World& world, GpuCache& cache, int screenWidth, int screen
         if (!glyph.visible) continue;
         Font* font = glyph.bold && bold_ ? bold_.get() : regular_.get();
         GlTexture* atlas = glyph.bold && bold_ ? boldAtlas_.get() : regularAtlas_.get();
-        if (!font || !atlas) continue;
         Vector2 lo = ToScreen(*g, root, Vector2(glyph.box.x, glyph.box.y));
         Vector2 hi = ToScreen(*g, root, Vector2(glyph.box.x + glyph.box.width, glyph.box.y + glyph.box.height));
         float boxW = hi.x - lo.x, boxH = hi.y - lo.y;
         if (boxH <= 0) continue;
+        if (!font || !atlas) {
+          // No font file: a block per character keeps the text's place visible.
+          batch_.Quad(Rect(lo.x + boxW * 0.15f, lo.y + boxH * 0.2f, boxW * 0.7f, boxH * 0.6f), Vector4(0, 0, 1, 1),
+                      Color(tint.r, tint.g, tint.b, tint.a * 0.6f), 0);
+          continue;
+        }
         // The layout's boxes come from a fixed advance: centre the real glyph in its box.
         std::string_view ch(plain.data() + glyph.offset, static_cast<size_t>(glyph.length));
         float size = boxH / font->LineHeight(1.0f);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/gfx/Font.h"
 #include "engine/gfx/GlObjects.h"
@@ -15,6 +16,8 @@ class World;
 class UiRenderer {
  public:
   UiRenderer();
+  // Another face than DejaVu Sans (before the first draw); a missing file draws blocks for text.
+  void SetFontPath(std::string path) { fontPath_ = std::move(path); }
   void Draw(World& world, GpuCache& cache, int screenWidth, int screenHeight);
 
  private:
@@ -23,6 +26,7 @@ class UiRenderer {
   std::unique_ptr<Font> regular_, bold_;
   std::unique_ptr<GlTexture> regularAtlas_, boldAtlas_;
   bool fontsTried_ = false;
+  std::string fontPath_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/world/World.h"
 #include "engine/device/Screen.h"
 #include "engine/gfx/Frontend.h"
+#include "engine/gfx/UiRenderer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
@@ -127,6 +128,24 @@ TEST_F(Drawn, TextPutsGlyphPixelsInsideItsRect) {
   }
   EXPECT_GT(inside, 100);
   EXPECT_EQ(outside, 0);
+}
+
+TEST_F(Drawn, AMissingFontIsLoggedAndTextStillShowsAsBlocks) {
+  frontend->Ui().SetFontPath("/nonexistent/font.ttf");
+  GameObject* canvas = Canvas();
+  GameObject* label = GameObject::Create("Label", canvas->GetTransform());
+  RectTransform& r = RectTransform::Of(*label);
+  r.SetAnchors({0, 0}, {0, 0});
+  r.SetPivot({0, 0});
+  r.SetSizeDelta({160, 60});
+  r.SetAnchoredPosition({20, 100});
+  label->AddComponent<RichText>()->SetText("ABC");
+  Frame();
+  int lit = 0;
+  for (int y = 100; y < 160; ++y)
+    for (int x = 20; x < 180; ++x) lit += At(x, y)[0] > 60;
+  EXPECT_GT(lit, 50);
+  EXPECT_TRUE(game->Log().Contains(LogLevel::Error, "font: cannot read"));
 }
 
 TEST_F(Drawn, ARadialFillOfAQuarterCoversOneQuadrant) {
