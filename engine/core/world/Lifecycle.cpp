@@ -30,6 +30,8 @@ GameObject* World::CreateObject(std::string name, Transform* parent, bool active
     t.parent_ = parent;
     parent->children_.push_back(&t);
     raw->scene_ = parent->GetGameObject()->scene_;
+    // A child made under a dying parent dies with it, without ever starting.
+    if (parent->GetGameObject()->destroyPending_) MarkDestroyPending(*raw);
   } else {
     AddRoot(*raw, activeScene_->id_);
   }

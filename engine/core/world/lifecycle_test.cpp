@@ -246,3 +246,18 @@ TEST_F(Lifecycle, DelayedDestroyCountsScaledTime) {
 }
 
 }  // namespace
+
+namespace {
+TEST(LifecycleEdges, AChildMadeUnderADyingParentNeverStartsAndDiesWithIt) {
+  engine::testing::HandlerTrace log;
+  TestGame game;
+  game.Boot();
+  GameObject* parent = GameObject::Create("Parent");
+  Destroy(parent);
+  Ref<GameObject> child = GameObject::Create("Child", parent->GetTransform());
+  child->AddComponent<engine::testing::TracedComponent>("C");
+  game.Step(1);
+  EXPECT_FALSE(child);
+  EXPECT_TRUE(log.lines.empty());
+}
+}  // namespace
