@@ -189,8 +189,7 @@ void PhysicsWorld::IgnoreLayerCollision(int l1, int l2, bool ignore) {
 bool PhysicsWorld::GetIgnoreLayerCollision(int l1, int l2) const { return !LayersCollide(l1, l2); }
 
 PhysicsWorld::PairKey PhysicsWorld::KeyOf(const Collider& a, const Collider& b) {
-  const uint64_t x = a.InstanceId(), y = b.InstanceId();
-  return x < y ? PairKey{x, y} : PairKey{y, x};
+  return ContactKey::Of(a.InstanceId(), b.InstanceId());
 }
 
 void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
@@ -301,7 +300,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
 
 void PhysicsWorld::WakeTouching(const Collider& collider) {
   // Bullet does not wake a body whose support goes away; the pair table knows who touched.
-  for (const Pair& p : pairs_) {
+  for (const Contacts::Pair& p : contacts_.Pairs()) {
     const Collider* other = p.a == &collider ? p.b : p.b == &collider ? p.a : nullptr;
     if (other && other->body_) other->body_->Wake();
   }
@@ -313,7 +312,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   DetachCollider(collider);
   std::erase(colliders_, &collider);
   std::erase(dirtyColliders_, &collider);
-  DropPairsOf(collider);
+  contacts_.DropPairsOf(collider.InstanceId());
   collider.world_ = nullptr;
 }
 
@@ -758,10 +757,7 @@ void PhysicsWorld::GatherTouches() {
       Collider* c1 = ColliderOf(manifold->getBody1(), pt.m_index1);
       if (!c0 || !c1 || c0 == c1) continue;
       Touch t;
-      t.key = KeyOf(*c0, *c1);
-      const bool zeroIsA = c0->InstanceId() == t.key.a;
-      t.a = zeroIsA ? c0 : c1;
-      t.b = zeroIsA ? c1 : c0;
+      const bool zeroIsA = t.Between(*c0, *c1);
       // Bullet's normal points from body 1 to body 0.
       const Vector3 normal = FromBt(pt.m_normalWorldOnB) * (zeroIsA ? 1.0f : -1.0f);
       ContactPoint& cp = t.points[0];
@@ -775,94 +771,36 @@ void PhysicsWorld::GatherTouches() {
       touches_.push_back(t);
     }
   }
-  std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
   // Merge the points of each pair and drop the pairs the rules keep apart.
-  size_t out = 0;
-  for (size_t i = 0; i < touches_.size();) {
-    Touch merged = touches_[i];
-    size_t k = i + 1;
-    for (; k < touches_.size() && touches_[k].key == merged.key; ++k) {
-      if (merged.count < Collision::kMaxContacts) merged.points[static_cast<size_t>(merged.count++)] = touches_[k].points[0];
-      merged.impulse += touches_[k].impulse;
-    }
-    i = k;
-    if (!ShouldInteract(*merged.a, *merged.b)) continue;
-    merged.trigger = merged.a->isTrigger_ || merged.b->isTrigger_;
-    touches_[out++] = merged;
-  }
-  touches_.resize(out);
-
-  // Compare with the pairs of the last step.
-  pending_.clear();
-  nextPairs_.clear();
-  size_t i = 0, j = 0;
-  while (i < touches_.size() || j < pairs_.size()) {
-    if (j == pairs_.size() || (i < touches_.size() && touches_[i].key < pairs_[j].key)) {
-      const Touch& t = touches_[i];
-      Pair p{t.key, t.a, t.b, t.trigger, nextSequence_++};
-      nextPairs_.push_back(p);
-      pending_.push_back({Phase::Enter, p.sequence, p, static_cast<int>(i)});
-      ++i;
-    } else if (i == touches_.size() || pairs_[j].key < touches_[i].key) {
-      pending_.push_back({Phase::Exit, pairs_[j].sequence, pairs_[j], -1});
-      ++j;
-    } else {
-      const Touch& t = touches_[i];
-      Pair p{t.key, t.a, t.b, t.trigger, pairs_[j].sequence};
-      if (p.trigger != pairs_[j].trigger) {  // the trigger switch flipped: an end and a new start
-        pending_.push_back({Phase::Exit, pairs_[j].sequence, pairs_[j], -1});
-        p.sequence = nextSequence_++;
-        pending_.push_back({Phase::Enter, p.sequence, p, static_cast<int>(i)});
-      } else {
-        pending_.push_back({Phase::Stay, p.sequence, p, static_cast<int>(i)});
-      }
-      nextPairs_.push_back(p);
-      ++i, ++j;
-    }
-  }
-  pairs_.swap(nextPairs_);
-  std::sort(pending_.begin(), pending_.end(), [](const Pending& x, const Pending& y) {
-    return x.phase != y.phase ? x.phase < y.phase : x.sequence < y.sequence;
-  });
-}
-
-void PhysicsWorld::DropPairsOf(const Collider& collider) {
-  const uint64_t id = collider.InstanceId();
-  std::erase_if(pairs_, [&](const Pair& p) { return p.key.a == id || p.key.b == id; });
+  Contacts::Coalesce(
+      touches_,
+      [](Touch& merged, const Touch& more) {
+        if (merged.count < Collision::kMaxContacts) merged.points[static_cast<size_t>(merged.count++)] = more.points[0];
+        merged.impulse += more.impulse;
+      },
+      [this](Touch& merged) {
+        if (!ShouldInteract(*merged.a, *merged.b)) return false;
+        merged.trigger = merged.a->isTrigger_ || merged.b->isTrigger_;
+        return true;
+      });
+  contacts_.Update(touches_);
 }
 
 namespace {
-
-template <class F>
-void DeliverTo(GameObject* go, const char* handler, F&& call) {
-  if (!go || go->IsDestroyPending() || !go->ActiveInHierarchy()) return;
-  World& world = World::Current();
-  const auto& components = go->Components();
-  for (size_t i = 0; i < components.size(); ++i) {
-    Component* c = components[i].get();
-    if (!c->IsActiveAndEnabled()) continue;
-    world.Guard(*c, handler, [&] { call(*c); });
-  }
+// Null once the collider has left the world.
+GameObject* BodyObjectOf(Collider& c) {
+  if (!c.InWorld()) return nullptr;
+  Rigidbody* body = c.AttachedRigidbody();
+  return body ? body->GetGameObject() : nullptr;
 }
-
-// The collider's object, then its body's object when that is another one.
-template <class F>
-void DeliverToReceivers(Collider& c, const char* handler, F&& call) {
-  GameObject* own = c.GetGameObject();
-  DeliverTo(own, handler, call);
-  if (!c.InWorld()) return;
-  if (Rigidbody* body = c.AttachedRigidbody()) {
-    if (body->GetGameObject() != own) DeliverTo(body->GetGameObject(), handler, call);
-  }
-}
-
 }  // namespace
 
 void PhysicsWorld::Deliver() {
-  for (size_t i = 0; i < pending_.size(); ++i) DeliverOne(pending_[i]);
+  const auto& events = contacts_.Events();
+  for (size_t i = 0; i < events.size(); ++i) DeliverOne(events[i]);
 }
 
-void PhysicsWorld::DeliverOne(const Pending& e) {
+void PhysicsWorld::DeliverOne(const Contacts::Event& e) {
   Collider* a = e.pair.a;
   Collider* b = e.pair.b;
   if (!a->InWorld() || !b->InWorld()) return;  // dropped by an earlier callback
@@ -870,11 +808,11 @@ void PhysicsWorld::DeliverOne(const Pending& e) {
     static constexpr const char* kNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
     const char* name = kNames[static_cast<int>(e.phase)];
     auto send = [&](Collider& self, Collider& other) {
-      DeliverToReceivers(self, name, [&](Component& c) {
+      DeliverToReceivers(self, BodyObjectOf, name, [&](Component& c) {
         switch (e.phase) {
-          case Phase::Enter: c.OnTriggerEnter(other); break;
-          case Phase::Stay: c.OnTriggerStay(other); break;
-          case Phase::Exit: c.OnTriggerExit(other); break;
+          case ContactPhase::Enter: c.OnTriggerEnter(other); break;
+          case ContactPhase::Stay: c.OnTriggerStay(other); break;
+          case ContactPhase::Exit: c.OnTriggerExit(other); break;
         }
       });
     };
@@ -907,11 +845,11 @@ void PhysicsWorld::DeliverOne(const Pending& e) {
         collision.contacts[static_cast<size_t>(k)] = cp;
       }
     }
-    DeliverToReceivers(self, name, [&](Component& c) {
+    DeliverToReceivers(self, BodyObjectOf, name, [&](Component& c) {
       switch (e.phase) {
-        case Phase::Enter: c.OnCollisionEnter(collision); break;
-        case Phase::Stay: c.OnCollisionStay(collision); break;
-        case Phase::Exit: c.OnCollisionExit(collision); break;
+        case ContactPhase::Enter: c.OnCollisionEnter(collision); break;
+        case ContactPhase::Stay: c.OnCollisionStay(collision); break;
+        case ContactPhase::Exit: c.OnCollisionExit(collision); break;
       }
     });
   };

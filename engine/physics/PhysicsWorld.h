@@ -6,6 +6,7 @@
 
 #include "engine/core/math/Vector3.h"
 #include "engine/core/object/LayerNames.h"
+#include "engine/core/world/ContactPairs.h"
 #include "engine/core/world/Subsystem.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -85,34 +86,13 @@ class PhysicsWorld final : public Subsystem {
   Bullet& Native() { return *bullet_; }
 
  private:
-  struct PairKey {
-    uint64_t a = 0, b = 0;  // instance ids, a < b
-    friend bool operator<(const PairKey& x, const PairKey& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; }
-    friend bool operator==(const PairKey& x, const PairKey& y) { return x.a == y.a && x.b == y.b; }
-  };
-  struct Touch {  // one touching pair found after a step
-    PairKey key;
-    Collider* a = nullptr;  // the lower id
-    Collider* b = nullptr;
-    bool trigger = false;
+  using PairKey = ContactKey;
+  struct Touch : ContactTouch<Collider> {  // one touching pair found after a step
     Vector3 impulse;      // on a
     int count = 0;
     std::array<ContactPoint, Collision::kMaxContacts> points{};  // as seen by a
   };
-  struct Pair {  // a pair in contact since an earlier step
-    PairKey key;
-    Collider* a = nullptr;
-    Collider* b = nullptr;
-    bool trigger = false;
-    uint64_t sequence = 0;
-  };
-  enum class Phase : uint8_t { Enter, Stay, Exit };
-  struct Pending {
-    Phase phase;
-    uint64_t sequence;
-    Pair pair;
-    int touch;  // index into touches_, -1 for exits
-  };
+  using Contacts = ContactPairs<Collider>;
 
   static PairKey KeyOf(const Collider& a, const Collider& b);
   void Sync(float dt, bool forStep);
@@ -132,8 +112,7 @@ class PhysicsWorld final : public Subsystem {
   void WriteBack(float dt);
   void GatherTouches();
   void Deliver();
-  void DeliverOne(const Pending& event);
-  void DropPairsOf(const Collider& collider);
+  void DeliverOne(const Contacts::Event& event);
   void WakeTouching(const Collider& collider);
   bool HitsTriggers(QueryTriggerInteraction triggers) const;
   void FillHit(Collider& collider, const Vector3& point, const Vector3& normal, float distance, RaycastHit& hit) const;
@@ -156,9 +135,7 @@ class PhysicsWorld final : public Subsystem {
   std::vector<Collider*> dirtyColliders_;
 
   std::vector<Touch> touches_;
-  std::vector<Pair> pairs_, nextPairs_;  // sorted by key
-  std::vector<Pending> pending_;
-  uint64_t nextSequence_ = 1;
+  Contacts contacts_{TriggerSwitch::Restarts};  // a trigger switch flip ends the contact and starts a new one
   std::vector<Joint*> broken_;
 };
 

@@ -354,8 +354,7 @@ bool Physics2DWorld::GetIgnoreLayerCollision(int l1, int l2) const {
 }
 
 Physics2DWorld::PairKey Physics2DWorld::KeyOf(const Collider2D& a, const Collider2D& b) {
-  const uint64_t x = a.InstanceId(), y = b.InstanceId();
-  return x < y ? PairKey{x, y} : PairKey{y, x};
+  return ContactKey::Of(a.InstanceId(), b.InstanceId());
 }
 
 void Physics2DWorld::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
@@ -446,7 +445,7 @@ void Physics2DWorld::RemoveCollider(Collider2D& c) {
   if (c.world_ != this) return;
   Unbuild(c);
   std::erase(colliders_, &c);
-  DropPairsOf(c);
+  contacts_.DropPairsOf(c.InstanceId());
   c.world_ = nullptr;
 }
 
@@ -557,7 +556,8 @@ bool Physics2DWorld::Step(float dt) {
   WriteBack();
   Gather();
   delivering_ = true;
-  for (size_t i = 0; i < pending_.size(); ++i) DeliverOne(pending_[i]);
+  const auto& events = contacts_.Events();
+  for (size_t i = 0; i < events.size(); ++i) DeliverOne(events[i]);
   delivering_ = false;
   --depth_;
   return true;
@@ -595,10 +595,7 @@ void Physics2DWorld::Gather() {
     Collider2D* cb = ColliderOf(contact->GetFixtureB());
     if (!ca || !cb || ca == cb) continue;
     Touch t;
-    t.key = KeyOf(*ca, *cb);
-    const bool aFirst = ca->InstanceId() == t.key.a;
-    t.a = aFirst ? ca : cb;
-    t.b = aFirst ? cb : ca;
+    const bool aFirst = t.Between(*ca, *cb);
     t.trigger = ca->isTrigger_ || cb->isTrigger_;
     if (!t.trigger) {
       b2WorldManifold manifold;
@@ -611,92 +608,39 @@ void Physics2DWorld::Gather() {
     }
     touches_.push_back(t);
   }
-  std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
-  size_t out = 0;
-  for (size_t i = 0; i < touches_.size();) {
-    Touch merged = touches_[i];
-    size_t k = i + 1;
-    for (; k < touches_.size() && touches_[k].key == merged.key; ++k) {
-      for (int p = 0; p < touches_[k].count && merged.count < Collision2D::kMaxContacts; ++p) {
-        merged.points[static_cast<size_t>(merged.count++)] = touches_[k].points[static_cast<size_t>(p)];
-      }
-    }
-    i = k;
-    // A trigger event needs a body; a collision event a dynamic body.
-    const bool anyBody = merged.a->body_ || merged.b->body_;
-    if (!anyBody) continue;
-    touches_[out++] = merged;
-  }
-  touches_.resize(out);
-
-  pending_.clear();
-  nextPairs_.clear();
-  size_t i = 0, j = 0;
-  while (i < touches_.size() || j < pairs_.size()) {
-    if (j == pairs_.size() || (i < touches_.size() && touches_[i].key < pairs_[j].key)) {
-      const Touch& t = touches_[i];
-      Pair p{t.key, t.a, t.b, t.trigger, nextSequence_++};
-      nextPairs_.push_back(p);
-      pending_.push_back({Phase::Enter, p.sequence, p, static_cast<int>(i)});
-      ++i;
-    } else if (i == touches_.size() || pairs_[j].key < touches_[i].key) {
-      pending_.push_back({Phase::Exit, pairs_[j].sequence, pairs_[j], -1});
-      ++j;
-    } else {
-      const Touch& t = touches_[i];
-      Pair p{t.key, t.a, t.b, t.trigger, pairs_[j].sequence};
-      pending_.push_back({Phase::Stay, p.sequence, p, static_cast<int>(i)});
-      nextPairs_.push_back(p);
-      ++i, ++j;
-    }
-  }
-  pairs_.swap(nextPairs_);
-  std::sort(pending_.begin(), pending_.end(), [](const Pending& x, const Pending& y) {
-    return x.phase != y.phase ? x.phase < y.phase : x.sequence < y.sequence;
-  });
-}
-
-void Physics2DWorld::DropPairsOf(const Collider2D& c) {
-  const uint64_t id = c.InstanceId();
-  std::erase_if(pairs_, [&](const Pair& p) { return p.key.a == id || p.key.b == id; });
+  Contacts::Coalesce(
+      touches_,
+      [](Touch& merged, const Touch& more) {
+        for (int p = 0; p < more.count && merged.count < Collision2D::kMaxContacts; ++p) {
+          merged.points[static_cast<size_t>(merged.count++)] = more.points[static_cast<size_t>(p)];
+        }
+      },
+      // A trigger event needs a body; a collision event a dynamic body.
+      [](const Touch& merged) { return merged.a->body_ || merged.b->body_; });
+  contacts_.Update(touches_);
 }
 
 namespace {
-template <class F>
-void DeliverTo(GameObject* go, const char* handler, F&& call) {
-  if (!go || go->IsDestroyPending() || !go->ActiveInHierarchy()) return;
-  World& world = World::Current();
-  const auto& components = go->Components();
-  for (size_t i = 0; i < components.size(); ++i) {
-    Component* c = components[i].get();
-    if (!c->IsActiveAndEnabled()) continue;
-    world.Guard(*c, handler, [&] { call(*c); });
-  }
-}
-
-template <class F>
-void DeliverToReceivers(Collider2D& c, const char* handler, F&& call) {
-  GameObject* own = c.GetGameObject();
-  DeliverTo(own, handler, call);
-  if (!c.InWorld()) return;
-  if (Rigidbody2D* body = c.AttachedRigidbody()) {
-    if (body->GetGameObject() != own) DeliverTo(body->GetGameObject(), handler, call);
-  }
+// Null once the collider has left the world.
+GameObject* BodyObjectOf(Collider2D& c) {
+  if (!c.InWorld()) return nullptr;
+  Rigidbody2D* body = c.AttachedRigidbody();
+  return body ? body->GetGameObject() : nullptr;
 }
 }  // namespace
 
-void Physics2DWorld::DeliverOne(const Pending& e) {
+void Physics2DWorld::DeliverOne(const Contacts::Event& e) {
   Collider2D* a = e.pair.a;
   Collider2D* b = e.pair.b;
   if (!a->InWorld() || !b->InWorld()) return;
   if (e.pair.trigger) {
     static constexpr const char* kNames[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
     auto send = [&](Collider2D& self, Collider2D& other) {
-      DeliverToReceivers(self, kNames[static_cast<int>(e.phase)], [&](Component& c) {
+      DeliverToReceivers(self, BodyObjectOf, kNames[static_cast<int>(e.phase)], [&](Component& c) {
         switch (e.phase) {
-          case Phase::Enter: c.OnTriggerEnter2D(other); break;
-          case Phase::Stay: c.OnTriggerStay2D(other); break;
-          case Phase::Exit: c.OnTriggerExit2D(other); break;
+          case ContactPhase::Enter: c.OnTriggerEnter2D(other); break;
+          case ContactPhase::Stay: c.OnTriggerStay2D(other); break;
+          case ContactPhase::Exit: c.OnTriggerExit2D(other); break;
         }
       });
     };
@@ -727,11 +671,11 @@ void Physics2DWorld::DeliverOne(const Pending& e) {
         collision.contacts[static_cast<size_t>(k)] = cp;
       }
     }
-    DeliverToReceivers(self, kNames[static_cast<int>(e.phase)], [&](Component& c) {
+    DeliverToReceivers(self, BodyObjectOf, kNames[static_cast<int>(e.phase)], [&](Component& c) {
       switch (e.phase) {
-        case Phase::Enter: c.OnCollisionEnter2D(collision); break;
-        case Phase::Stay: c.OnCollisionStay2D(collision); break;
-        case Phase::Exit: c.OnCollisionExit2D(collision); break;
+        case ContactPhase::Enter: c.OnCollisionEnter2D(collision); break;
+        case ContactPhase::Stay: c.OnCollisionStay2D(collision); break;
+        case ContactPhase::Exit: c.OnCollisionExit2D(collision); break;
       }
     });
   };

@@ -6,6 +6,7 @@
 
 #include "engine/core/math/Vector2.h"
 #include "engine/core/object/LayerNames.h"
+#include "engine/core/world/ContactPairs.h"
 #include "engine/core/world/Subsystem.h"
 #include "engine/physics2d/Physics2DTypes.h"
 
@@ -59,33 +60,12 @@ class Physics2DWorld final : public Subsystem {
   void ColliderChanged(Collider2D& collider);
 
  private:
-  struct PairKey {
-    uint64_t a = 0, b = 0;
-    friend bool operator<(const PairKey& x, const PairKey& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; }
-    friend bool operator==(const PairKey& x, const PairKey& y) { return x.a == y.a && x.b == y.b; }
-  };
-  struct Touch {
-    PairKey key;
-    Collider2D* a = nullptr;
-    Collider2D* b = nullptr;
-    bool trigger = false;
+  using PairKey = ContactKey;
+  struct Touch : ContactTouch<Collider2D> {
     int count = 0;
     std::array<ContactPoint2D, Collision2D::kMaxContacts> points{};  // as seen by a
   };
-  struct Pair {
-    PairKey key;
-    Collider2D* a = nullptr;
-    Collider2D* b = nullptr;
-    bool trigger = false;
-    uint64_t sequence = 0;
-  };
-  enum class Phase : uint8_t { Enter, Stay, Exit };
-  struct Pending {
-    Phase phase;
-    uint64_t sequence;
-    Pair pair;
-    int touch;
-  };
+  using Contacts = ContactPairs<Collider2D>;
   class Filter;
 
   static PairKey KeyOf(const Collider2D& a, const Collider2D& b);
@@ -95,8 +75,7 @@ class Physics2DWorld final : public Subsystem {
   void Refilter();
   void WriteBack();
   void Gather();
-  void DeliverOne(const Pending& event);
-  void DropPairsOf(const Collider2D& collider);
+  void DeliverOne(const Contacts::Event& event);
 
   std::unique_ptr<Filter> filter_;
   std::unique_ptr<b2World> world_;
@@ -112,9 +91,7 @@ class Physics2DWorld final : public Subsystem {
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
   std::vector<Touch> touches_;
-  std::vector<Pair> pairs_, nextPairs_;
-  std::vector<Pending> pending_;
-  uint64_t nextSequence_ = 1;
+  Contacts contacts_{TriggerSwitch::Stays};
 };
 
 // The 2D physics face of the current world.
