@@ -2,6 +2,7 @@
 
 #include "app/PlaceholderScenes.h"
 #include "template/content/PlayframeTemplate.h"
+#include "template/content/TemplateShowcase.h"
 
 namespace brisko {
 
@@ -9,6 +10,7 @@ engine::Content BuildGameContent() {
   engine::Content content;
   RegisterTemplate(content);
   AddPlaceholderScenes(content);
+  AddTemplateShowcaseScene(content);
   return content;
 }
 
