@@ -216,3 +216,38 @@ TEST_F(Routines, RoutinesOfADestroyedOwnerStop) {
 }
 
 }  // namespace
+
+namespace {
+// GCC 12 mishandles the destruction of temporaries that live across a suspension (a capturing
+// lambda built inside the awaited expression can be released twice). Routines therefore build
+// such waits as named locals first; these are the forms the engine documents.
+TEST_F(Routines, NamedWaitsWithCapturingPredicatesAndCompletionsReleaseTheirCapturesOnce) {
+  auto flag = std::make_shared<bool>(false);
+  CompletionPtr completion = MakeCompletion();
+  int done = 0;
+  host->StartRoutine([](std::shared_ptr<bool> f, CompletionPtr c, int& d) -> Routine {
+    {
+      auto first = std::make_shared<int>(1);
+      WaitUntil ready([f] { return *f; });
+      co_await std::move(ready);
+      d += *first;
+    }
+    {
+      auto second = std::make_shared<int>(2);
+      WaitUntil ready([f, second] { return *f && *second > 0; });
+      co_await std::move(ready);
+      d += *second;
+    }
+    co_await WaitFor(c);
+    d += 10;
+  }(flag, completion, done));
+  game.Step(3);
+  *flag = true;
+  game.Step(3);
+  completion->Complete();
+  game.Step(2);
+  EXPECT_EQ(done, 13);
+  EXPECT_EQ(flag.use_count(), 1);
+  EXPECT_EQ(completion.use_count(), 1);
+}
+}  // namespace
