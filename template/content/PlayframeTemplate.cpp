@@ -21,6 +21,11 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Selectable.h"
 #include "template/audio/AudioModule.h"
+#include "template/audio/ClickTones.h"
+#include "template/coins/CoinContent.h"
+#include "template/coins/Coin3D.h"
+#include "template/shop/ShopCatalogue.h"
+#include "template/shop/ShopScreenContent.h"
 #include "template/core/Playframe.h"
 #include "template/scene/ParticlesHolder.h"
 #include "template/services/AdsConfiguration.h"
@@ -212,7 +217,7 @@ void BuildTopCanvas(UIModule& m, GameObject& canvas) {
   GameObject* coins = Element(canvas, "TotalCoinsText");
   Register(m, UIElementType::TotalCoinsText, coins->AddComponent<CanvasGroup>());
   TopStrip(*coins, 250);
-  StretchedLabel(*coins, "TotalCoinsLabel", "0");
+  m.totalCoinsText = StretchedLabel(*coins, "TotalCoinsLabel", "0")->GetComponent<RichText>();
   GameObject* level = Child(canvas, "TopCurrentLevel");
   m.topCurrentLevelCanvasGroup = level->AddComponent<CanvasGroup>();
   TopStrip(*level, 340);
@@ -407,12 +412,13 @@ void BuildDialog(UIModule& m, GameObject& dialog) {
   m.dialogNoButton = PanelButton(dialog, "DialogNoButton", "NO", -200, Color::Gray());
 }
 
-void BuildMenuCanvas(UIModule& m, GameObject& canvas) {
+void BuildMenuCanvas(UIModule& m, ShopModule& shopModule, GameObject& canvas) {
   GameObject* main = FadedElement(canvas, "MainMenu");
   Register(m, UIElementType::MainMenu, main->GetComponent<CanvasGroup>());
   BuildMainMenu(m, *main);
   GameObject* shop = FadedElement(canvas, "ShopMenu");
   Register(m, UIElementType::ShopMenu, shop->GetComponent<CanvasGroup>());
+  BuildShopScreen(shopModule, *shop);
   GameObject* failed = FadedElement(canvas, "LevelFailedMenu");
   Register(m, UIElementType::LevelFailedMenu, failed->GetComponent<CanvasGroup>());
   BuildLevelFailedMenu(m, *failed);
@@ -426,6 +432,7 @@ void BuildMenuCanvas(UIModule& m, GameObject& canvas) {
   BuildBonusLevelRewardMenu(m, *bonus);
   GameObject* unlock = FadedElement(canvas, "NextUnlockPanel");
   Register(m, UIElementType::NextUnlockPanel, unlock->GetComponent<CanvasGroup>());
+  BuildNextUnlockPanel(m, *unlock);
   GameObject* dialog = FadedElement(canvas, "Dialog");
   Register(m, UIElementType::Dialog, dialog->GetComponent<CanvasGroup>());
   BuildDialog(m, *dialog);
@@ -447,13 +454,13 @@ void BuildFpsCounter(UIModule& m, GameObject& canvas) {
   display->_coloring = {{Color::Green(), 50}, {Color::Yellow(), 30}, {Color::Red(), 0}};
 }
 
-void BuildUi(UIModule& m, GameObject& ui) {
+void BuildUi(UIModule& m, ShopModule& shop, GameObject& ui) {
   // Draw order is the sort order.
   BuildTopCanvas(m, *OverlayCanvas(ui, "TopCanvas", 0));
   BuildHudCanvas(m, *OverlayCanvas(ui, "HUDCanvas", 1));
   BuildLoadingCanvas(m, *OverlayCanvas(ui, "LoadingCanvas", 2));
-  BuildMenuCanvas(m, *OverlayCanvas(ui, "MenuCanvas", 3));
-  OverlayCanvas(ui, "CoinCanvas", 4);
+  BuildMenuCanvas(m, shop, *OverlayCanvas(ui, "MenuCanvas", 3));
+  BuildCoinContent(m, *OverlayCanvas(ui, "CoinCanvas", 4), *m.totalCoinsText->GetGameObject());
   GameObject* fade = OverlayCanvas(ui, "FadeCanvas", 5);
   GameObject* overlay = Element(*fade, "FadeOverlay");
   overlay->AddComponent<Image>()->SetColor(Color::Black());
@@ -482,7 +489,9 @@ void BuildPlayframeTemplate(GameObject& root) {
   auto* shopModule = Child(root, "Shop")->AddComponent<ShopModule>();
   auto* audioModule = Child(root, "Audio")->AddComponent<AudioModule>();
   auto* adsModule = Child(root, "Ads")->AddComponent<AdsModule>();
-  BuildUi(*uiModule, *ui);
+  BuildUi(*uiModule, *shopModule, *ui);
+  shopModule->ranks = ShopCatalogue::Ranks();
+  AssignGeneratedClickTones(*audioModule);
 
   auto* hub = root.AddComponent<Playframe>();
   hub->uiModule = uiModule;
@@ -491,7 +500,7 @@ void BuildPlayframeTemplate(GameObject& root) {
   hub->adsModule = adsModule;
 }
 
-void RegisterTemplate(Content& content) {
+void RegisterTemplate(Content& content, ShopCatalogue::ShoeItemFactory shoes) {
   content.AddService<InputSystem>();
   content.AddService<EventSystem>();
   content.AddPrefab(Playframe::TEMPLATE_NAME, &BuildPlayframeTemplate);
@@ -501,5 +510,7 @@ void RegisterTemplate(Content& content) {
     config->InterstitialAdCooldown = 30;
     return config;
   });
+  ShopCatalogue::Register(content, std::move(shoes));
+  content.AddPrefab(Coin3D::TEMPLATE_NAME, &BuildCoin3DTemplate);
   content.BeforeFirstScene("Playframe", &Playframe::Initialize);
 }

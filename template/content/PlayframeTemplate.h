@@ -1,4 +1,5 @@
 #pragma once
+#include "template/shop/ShopCatalogue.h"
 
 namespace engine {
 class GameObject;
@@ -10,5 +11,6 @@ struct Content;
 void BuildPlayframeTemplate(engine::GameObject& root);
 
 // Adds the template to a game's content: the "Playframe" object template, the "AdsConfiguration"
-// asset, the input and UI services, and the hub's start-up hook before the first scene.
-void RegisterTemplate(engine::Content& content);
+// asset, the "ShopConfiguration" asset (shoe items from `shoes` when given), the "Coin3D" template,
+// the input and UI services, and the hub's start-up hook before the first scene.
+void RegisterTemplate(engine::Content& content, PlayframeNamespace::ShopCatalogue::ShoeItemFactory shoes = {});

@@ -12,6 +12,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Selectable.h"
 #include "template/core/Playframe.h"
+#include "template/shop/ShopModule.h"
 #include "template/ui/UIModule.h"
 
 using namespace engine;
@@ -109,6 +110,11 @@ void BuildShowcase(Scene&) {
     ui.Show(UIElementType::BonusLevelRewardMenu);
   });
   ShowcaseButton(*canvas, "Dialog", 6, [](UIModule& ui) { ui.ShowDialog("Restart the showcase?", [&ui] { ui.FadeToScene(kScene); }); });
+  ShowcaseButton(*canvas, "Open shop", 7, [](UIModule& ui) {
+    // Coins to spend in the demonstration; the showcase never saves them by itself.
+    if (ShopModule* shop = Playframe::Shop(); shop && shop->Coins() < 2000) shop->IncrementCoins(2000 - shop->Coins(), false);
+    ui.Show(UIElementType::ShopMenu);
+  });
 }
 
 }  // namespace

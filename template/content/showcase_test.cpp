@@ -30,3 +30,22 @@ TEST(TemplateShowcase, AdvancedFailedPanelCountdownLoadsTheNextSceneOnce) {
   game.StepSeconds(3);
   EXPECT_EQ(loads, 1);
 }
+
+TEST(TemplateShowcase, TheShopOpensOverTheShowcaseAndClosesToTheMainMenu) {
+  Content content;
+  RegisterTemplate(content);
+  AddTemplateShowcaseScene(content);
+  engine::testing::TestGame game(std::move(content));
+  engine::testing::UiDriver ui(game);
+  ASSERT_TRUE(game.Boot("TemplateShowcase"));
+  game.Step();
+  EXPECT_TRUE(ui.Tap("Open shop"));
+  game.StepSeconds(0.5);
+  EXPECT_TRUE(Playframe::UI()->IsVisible(UIElementType::ShopMenu));
+  EXPECT_TRUE(ui.IsVisible("ShopCoinsText"));
+  EXPECT_EQ(ui.Text("ShopCoinsText"), "2000");
+  EXPECT_TRUE(ui.Tap("ShopCloseButton"));
+  game.StepSeconds(0.8);
+  EXPECT_FALSE(Playframe::UI()->IsVisible(UIElementType::ShopMenu));
+  EXPECT_TRUE(Playframe::UI()->IsVisible(UIElementType::MainMenu));
+}

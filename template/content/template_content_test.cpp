@@ -70,7 +70,7 @@ TEST(PlayframeTemplate, UiTreeHoldsTheCanvasesAndElementsInDrawOrder) {
   EXPECT_EQ(names("LoadingCanvas"), (std::vector<std::string>{"LoadingBar1", "LoadingBar2", "LoadingBar3"}));
   EXPECT_EQ(names("MenuCanvas"), (std::vector<std::string>{"MainMenu", "ShopMenu", "LevelFailedMenu", "LevelCompletedMenu",
                                                            "BonusLevelRewardMenu", "NextUnlockPanel", "Dialog"}));
-  EXPECT_TRUE(names("CoinCanvas").empty());
+  EXPECT_EQ(names("CoinCanvas"), (std::vector<std::string>{"SpawnedCoinParent"}));
   EXPECT_EQ(ui->Find("MenuCanvas/GalleryMenu"), nullptr);
 
   EXPECT_NE(ui->Find("HUDCanvas/LevelPassedText")->GetGameObject()->GetComponent<ClipPlayer>(), nullptr);

@@ -8,6 +8,7 @@
 #include "engine/device/Screen.h"
 #include "template/anim/AnimationModule.h"
 #include "template/audio/AudioModule.h"
+#include "template/coins/Coin3D.h"
 #include "template/gallery/GalleryModule.h"
 #include "template/services/AdsModule.h"
 #include "template/services/AnalyticsModule.h"
@@ -64,6 +65,7 @@ void Playframe::CreateMissingModules() {
   auto make = [parent](const char* name) { return engine::GameObject::Create(name, parent); };
   if (!analyticsModule) analyticsModule = make("Analytics")->AddComponent<AnalyticsModule>();
   if (!animationModule) animationModule = make("Animation")->AddComponent<AnimationModule>();
+  if (!audioModule) audioModule = make("Audio")->AddComponent<AudioModule>();
 }
 
 void Playframe::Publish() {
@@ -126,4 +128,6 @@ void Playframe::Start() {
 
 void Playframe::OnLevelClosed() {
   if (AnimationModule* animation = animationModule.Get()) animation->Clear(false);
+  // Pooled 3D coins live in the closing scene; keep them for the next one.
+  if (auto* pool = Coin3D::ExistingPool()) pool->DontDestroyOnLoad();
 }

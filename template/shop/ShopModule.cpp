@@ -41,7 +41,10 @@ std::string ShopModule::SavePath() {
   return folder.empty() ? std::string() : engine::FileSystem::PathJoin(folder, SAVE_FILE_NAME);
 }
 
-void ShopModule::Awake() { LoadSettings(); }
+void ShopModule::Awake() {
+  WireScreen();
+  LoadSettings();
+}
 
 void ShopModule::LoadSettings() {
   std::optional<SaveValues> values = saveFile.Load();
@@ -161,10 +164,12 @@ void ShopModule::SelectTab(int tabIndex) {
 }
 
 void ShopModule::OnTabClicked(int index) {
+  if (randomUnlockInProgress_) return;
   if (!configuration || index < 0 || index >= static_cast<int>(configuration->Tabs().size())) return;
   const bool changed = index != selectedTab;
   selectedTab = index;
   if (changed) OnActiveTabChanged.Invoke(configuration->Tabs()[static_cast<size_t>(index)]);
+  ShowTab();
 }
 
 bool ShopModule::IsSelectedTabUsingRandomUnlock() const {
@@ -279,6 +284,7 @@ void ShopModule::SetConfiguration(std::shared_ptr<ShopConfiguration> value) {
   purchasedItemCount = 0;
   totalPurchasableItemCount = 0;
   configuration = std::move(value);
+  BuildTabButtons();
 
   for (auto& tab : configuration->Tabs()) {
     // Everything else may assume items are present.

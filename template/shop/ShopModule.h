@@ -6,17 +6,35 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/assets/Prefab.h"
 #include "engine/core/event/Event.h"
+#include "engine/core/math/Color.h"
 #include "engine/core/object/Component.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/routine/Routine.h"
+#include "engine/core/routine/RoutineHandle.h"
+#include "engine/tween/AnimationCurve.h"
 #include "template/items/CustomizationItem.h"
 #include "template/save/SaveFile.h"
 #include "template/shop/ShopConfiguration.h"
 
 namespace engine {
+class Button;
+class CanvasGroup;
+class ClipPlayer;
+class GridLayoutGroup;
+class Image;
+class RectTransform;
+class RichText;
+class ScrollRect;
 struct Sprite;
-}
+}  // namespace engine
 
 namespace PlayframeNamespace {
+
+class ShopItem;
+class ShopTab;
+class SlicedFilledImage;
 
 // The template's coin wallet and the owner of the player's customization state (Playframe::Shop):
 // unlocked and worn items, free-unlock progress and the purchase rank. Everything the player owns
@@ -53,7 +71,7 @@ class ShopModule : public engine::Component {
   // The data folder joined with "configuration.dat"; empty when the world keeps nothing on disk.
   static std::string SavePath();
 
-  // Loads the record.
+  // Wires the screen's buttons and loads the record.
   void Awake() override;
 
   // --- wallet ---
@@ -107,6 +125,69 @@ class ShopModule : public engine::Component {
   // Deletes the file and starts a new record.
   void ResetSettings();
 
+  // --- the shop screen's opening and closing (UIModule's Show and Hide of ShopMenu call them) ---
+  // Remembers what the player wears as the shop opens; without a catalogue logs and leaves.
+  void OnShopOpening();
+  // Takes back previews of locked items (the worn item of that category returns), then saves.
+  void OnShopClosing();
+  // The close action: the game's OnCloseButtonClicked when set, else back to the main menu (or to
+  // the scene the shop scene was opened from).
+  void ReturnToMainMenu();
+  // The close button's handler: only while the shop shows.
+  void OnCloseClicked();
+  // Preview of an item on the player (locked ones too); raises OnCustomizationChanged.
+  void PreviewCustomizationItem(const std::shared_ptr<CustomizationItem>& item);
+  int32_t videoAdReward = 500;
+  bool videoAdButtonEnabled = false;
+
+  // --- the shop screen (the "ShopMenu" panel) ---
+  // Ignored while a random-unlock run goes; a null item clears the selection.
+  void OnShopItemClicked(ShopItem* item);
+  // A purchase of the selection (or a random unlock); false when refused (no coins, no selection).
+  bool BuyItem(bool viaVideoAd);
+  void UpdateRank(bool updateRankProgressbar);
+  void RefreshBuyButtons();
+  void SetBuyButtonPrice(int64_t price);
+  void RefreshCoins();
+  void OnBuyClicked();
+  void OnWatchVideoClicked();
+  engine::Color LockedItemColor() const { return lockedItemColor; }
+  bool IsRandomUnlockInProgress() const { return randomUnlockInProgress_; }
+  bool IsRankUpInProgress() const { return rankUpInProgress_; }
+  // Hops of the random-unlock run of the last purchase (for the shell's effects and tests).
+  int LastRandomUnlockHops() const { return lastRandomUnlockHops_; }
+
+  engine::PrefabRef shopTabTemplate;
+  engine::PrefabRef shopItemTemplate;
+  engine::Ref<engine::RectTransform> background;
+  engine::Ref<engine::ScrollRect> itemsScrollView;
+  engine::Ref<engine::RectTransform> tabsHolder;
+  engine::Ref<engine::GridLayoutGroup> itemsHolder;
+  engine::Ref<engine::Button> closeButton;
+  engine::Ref<engine::Button> buyButton;
+  engine::Ref<engine::CanvasGroup> buyButtonCanvasGroup;
+  engine::Ref<engine::Button> watchVideoAdButton;
+  engine::Ref<engine::RichText> watchVideoAdButtonText;
+  engine::Ref<engine::RichText> coinsText;
+  engine::Ref<engine::RichText> buyButtonLabelText;
+  engine::Ref<engine::RichText> buyButtonPriceText;
+  engine::Ref<engine::RectTransform> selectedItemHighlight;
+  std::shared_ptr<engine::Sprite> tabActiveSprite;
+  std::shared_ptr<engine::Sprite> tabInactiveSprite;
+  engine::Color lockedItemColor{0.25f, 0.25f, 0.25f, 1.0f};
+  engine::AnimationCurve randomUnlockSwapCurve;
+  engine::Ref<engine::Image> rankIcon;
+  engine::Ref<engine::RichText> rankText;
+  engine::Ref<SlicedFilledImage> nextRankProgress;
+  engine::Ref<engine::ClipPlayer> rankUpAnim;
+  engine::Color maxRankColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+  engine::Ref<engine::CanvasGroup> shopCanvasGroup;
+  bool initialized = false;
+  std::vector<engine::Ref<ShopTab>> shopTabs;
+  std::vector<engine::Ref<ShopItem>> shopItems;
+  int shopItemCount = 0;
+  engine::Ref<ShopItem> selectedItem;
+
   std::vector<RankData> ranks;  // lowest first
 
   std::shared_ptr<ShopConfiguration> configuration;
@@ -127,6 +208,21 @@ class ShopModule : public engine::Component {
 
  private:
   void LoadSettings();
+  void WireScreen();
+  void BuildTabButtons();
+  void ShowTab();
+  ShopItem* GridItem(int index);
+  void StartGridFocus(ShopItem* item);
+  engine::Routine GridFocusRoutine(int place);
+  engine::Routine RandomUnlockRoutine(std::shared_ptr<CustomizationItem> item);
+  engine::Routine RankUpRoutine(int progress, int length);
+  void FinishRandomUnlock(const std::shared_ptr<CustomizationItem>& item, ShopItem* target);
+
+  engine::RoutineHandle randomUnlockRun_;
+  engine::RoutineHandle gridFocusRun_;
+  bool randomUnlockInProgress_ = false;
+  bool rankUpInProgress_ = false;
+  int lastRandomUnlockHops_ = 0;
   static void RemoveCategory(CustomizationList& list, const std::string& category);
 };
 

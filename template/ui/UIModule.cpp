@@ -16,7 +16,9 @@
 #include "template/anim/AnimationSystem.h"
 #include "template/anim/FollowTransformJob.h"
 #include "template/anim/UIElementSetVisibilityJob.h"
+#include "template/core/Playframe.h"
 #include "template/core/SingletonBehaviour.h"
+#include "template/shop/ShopModule.h"
 #include "template/util/BetterWaitForSeconds.h"
 
 using namespace engine;
@@ -34,8 +36,7 @@ void UIModule::Awake() {
   if (setUp_) return;
   setUp_ = true;
   SetUpElements();
-  // The coin parent and the pool of interface coins belong to the coin module, which is not part
-  // of the template yet.
+  SetUpCoins();
   WireButtons();
   if (Image* fever = feverSlider.Get()) fever->SetFillAmount(0);
   DisplayedTotalCoins = -1;
@@ -179,9 +180,10 @@ void UIModule::ShowSideEffect(UIElementType target) {
       }
       break;
     }
-    // The shop's opening hook and the gallery's come with those modules; until then the steps
-    // are skipped as for an absent module. The analytics menu event does nothing in this game.
-    case UIElementType::ShopMenu: break;
+    // The gallery's opening hook is not connected; the analytics menu event does nothing in this game.
+    case UIElementType::ShopMenu:
+      if (ShopModule* shop = Playframe::Shop()) shop->OnShopOpening();
+      break;
     case UIElementType::GalleryMenu: break;
     case UIElementType::LevelFailedMenu: PrepareLevelFailedPanel(); break;
     case UIElementType::LevelCompletedMenu: PrepareLevelCompletedPanel(); break;
@@ -196,6 +198,9 @@ void UIModule::HideSideEffect(UIElementType target) {
       if (ParticleSystem* particles = bonusLevelTextParticles.Get()) particles->GetGameObject()->SetActive(false);
       break;
     case UIElementType::LevelFailedMenu: StopLevelFailedCountdown(); break;
+    case UIElementType::ShopMenu:
+      if (ShopModule* shop = Playframe::Shop()) shop->OnShopClosing();
+      break;
     case UIElementType::Dialog:
       dialogYesButtonAction = nullptr;
       dialogNoButtonAction = nullptr;

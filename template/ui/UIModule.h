@@ -7,11 +7,16 @@
 #include <vector>
 
 #include "engine/core/event/Event.h"
+#include "engine/core/assets/Prefab.h"
 #include "engine/core/math/Color.h"
+#include "engine/core/math/Vector3.h"
 #include "engine/core/object/Component.h"
 #include "engine/core/object/Ref.h"
 #include "engine/core/routine/Routine.h"
 #include "engine/core/routine/RoutineHandle.h"
+#include "engine/tween/AnimationCurve.h"
+#include "template/util/SimplePool.h"
+#include "template/coins/SpawnedCoin.h"
 #include "template/ui/UIElement.h"
 #include "template/ui/UIElementType.h"
 
@@ -24,6 +29,7 @@ class CanvasGroup;
 class ClipPlayer;
 class Image;
 class ParticleSystem;
+class RectTransform;
 class RichText;
 class Scene;
 class Transform;
@@ -37,6 +43,8 @@ namespace PlayframeNamespace {
 
 class FPSCounter;
 class SlicedFilledImage;
+class SpawnedCoin;
+class CustomizationItem;
 
 // The template's screen manager (Playframe::UI): the element registry with Show and Hide, the fade
 // overlay and the fade-to-scene routine every level change passes through, the level-end panels
@@ -132,8 +140,31 @@ class UIModule : public engine::Component {
   engine::Color SpawnedCoinsNegativeColor() const { return m_spawnedCoinsNegativeColor; }
   const std::shared_ptr<engine::Sprite>& SpawnedCoinsDefaultSprite() const { return m_spawnedCoinsDefaultSprite; }
   const std::shared_ptr<engine::Sprite>& DefaultCurrencySprite() const { return m_defaultCurrencySprite; }
+  // What the coin counters show; -1 until the first SetTotalCoins.
   int64_t DisplayedTotalCoins = -1;
-  std::vector<engine::Ref<engine::GameObject>> activeSpawnedCoins;
+  std::vector<engine::Ref<SpawnedCoin>> activeSpawnedCoins;
+
+  // ---------------------------------------------------------------- coins
+  engine::Ref<engine::RichText> totalCoinsText;
+  engine::Ref<engine::ClipPlayer> totalCoinsTextAnim;
+  engine::AnimationCurve collectedCoinsScaleCurve;
+  engine::Ref<engine::RichText> mainMenuCoinsText;
+  engine::PrefabRef spawnedCoinTemplate;
+  engine::Ref<engine::RectTransform> spawnedCoinParent;
+  std::unique_ptr<SimplePool<SpawnedCoin>> spawnedCoinsPool;
+
+  // Shows a total from outside the coin code (the wallet). Coins still in flight keep flying but
+  // add nothing when they land, so the counters end on this total.
+  void SetTotalCoins(int64_t totalCoins, bool animate);
+  // Flies spawnedCoins icons from a screen point to the HUD counter; together they add gainedCoins
+  // to the shown total. The wallet is the caller's business.
+  void SpawnCollectedCoins(const engine::Vector3& screenPos, int spawnedCoins, int gainedCoins,
+                           float scaleMultiplier = 1, float spread = 30);
+  // The coin code's own path: adds to the shown total (from 0 while nothing is shown), never
+  // below 0 when `clamp`.
+  void AddToDisplayedCoins(int64_t delta, bool animate, bool clamp = true);
+  // A transform's position as a screen point (overlay canvases are laid out in screen pixels).
+  static engine::Vector3 ScreenPointOf(const engine::Transform* transform);
 
   // The top-most canvas on the component's object or above it; null when there is none.
   static engine::Canvas* FindRootCanvasOf(const engine::Component* component);
@@ -232,6 +263,14 @@ class UIModule : public engine::Component {
   engine::Ref<engine::Button> settingsSoundButton;
   engine::Ref<engine::Image> settingsSoundImage;
   engine::Ref<engine::Image> feverSlider;
+  engine::Ref<engine::Image> nextUnlockIcon;
+  engine::Ref<SlicedFilledImage> nextUnlockProgress;
+  engine::Ref<engine::RichText> nextUnlockProgressText;
+  engine::Ref<engine::ClipPlayer> nextUnlockUnlockedAnim;
+  engine::Ref<engine::GameObject> nextUnlockLockIcon;
+  engine::Ref<engine::Button> nextUnlockEquipButton;
+  std::shared_ptr<CustomizationItem> nextUnlock;
+  engine::RoutineHandle nextUnlockCoroutine;
   engine::Ref<engine::RichText> dialogLabel;
   engine::Ref<engine::Button> dialogNoButton;
   std::function<void()> dialogNoButtonAction;
@@ -244,6 +283,10 @@ class UIModule : public engine::Component {
 
   void SetFeverProgress(float progress);
   void SetProgress(int currentStage, int currentCheckpoint, bool immediately = false);
+  // Advances the free-unlock progress one step and shows the next-unlock panel counting towards the
+  // item; ignored while a panel sequence runs.
+  void PlayNextUnlockAnimation(int unlockProgressCurrent = 0, int unlockProgressTotal = 0);
+  void OnNextUnlockEquipClicked();
   void ShowDialog(const std::string& label, std::function<void()> yesButtonAction,
                   std::function<void()> noButtonAction = {}, float duration = UI_ELEMENTS_DEFAULT_TOGGLE_DURATION);
   void OnDialogButtonClicked(bool yesButtonClicked);
@@ -272,6 +315,8 @@ class UIModule : public engine::Component {
   bool AskLevelHook(const ButtonClickDelegate& hook, const char* name);
 
   void SetUpElements();
+  void SetUpCoins();
+  void ShowTotalCoins(int64_t totalCoins, bool animate);
   void WireButtons();
   void OnActiveSceneChanged();
   void ShowSideEffect(UIElementType target);
@@ -294,6 +339,8 @@ class UIModule : public engine::Component {
   void RefreshSettingsTints();
   void ResetProgressSlots();
   engine::Routine StageTextRoutine(int currentStage);
+  engine::Routine NextUnlockRoutine(int current, int total);
+  void ShowNextUnlockProgress(float progress, int total);
   void WriteStageTexts(int currentStage);
 
   std::unordered_map<UIElementType, UIElement*, UIElement::Comparer, UIElement::Comparer> uiElementsDictionary;

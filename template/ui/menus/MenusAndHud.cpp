@@ -7,6 +7,8 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Selectable.h"
 #include "template/scene/PointerEventListener.h"
+#include "template/shop/ShopModule.h"
+#include "template/ui/ClickSound.h"
 #include "template/ui/UIModule.h"
 #include "template/util/BetterWaitForSeconds.h"
 #include "template/widgets/FPSCounter.h"
@@ -17,6 +19,8 @@ using namespace engine;
 namespace PlayframeNamespace {
 
 namespace {
+
+using State = AudioModule::ButtonState;
 
 const Color kSwitchOnTint = Color::White();
 const Color kSwitchOffTint{0.785f, 0.785f, 0.785f, 0.785f};
@@ -58,6 +62,7 @@ void UIModule::WireButtons() {
   Wire(settingsButton, this, &UIModule::OnSettingsClicked);
   Wire(settingsVibrationButton, this, &UIModule::OnVibrationClicked);
   Wire(settingsSoundButton, this, &UIModule::OnSoundClicked);
+  Wire(nextUnlockEquipButton, this, &UIModule::OnNextUnlockEquipClicked);
   if (Button* b = dialogNoButton.Get()) {
     b->OnClick().Add([this] {
       if (IsVisible(UIElementType::Dialog)) OnDialogButtonClicked(false);
@@ -75,8 +80,10 @@ void UIModule::WireButtons() {
 
 void UIModule::RefreshSettingsTints() {
   if (Image* image = settingsVibrationImage.Get()) image->SetColor(Haptics::Enabled() ? kSwitchOnTint : kSwitchOffTint);
-  // The sound switch belongs to the audio module, which is not part of the template yet; its
-  // button keeps the tint the template gave it.
+  if (Image* image = settingsSoundImage.Get()) {
+    AudioModule* audio = Playframe::Audio();
+    image->SetColor(!audio || audio->AudioEnabled() ? kSwitchOnTint : kSwitchOffTint);
+  }
 }
 
 // ------------------------------------------------------------------------------------ main menu
@@ -88,34 +95,48 @@ void UIModule::OnStartClicked() {
   for (Button* b : {startLevelButton.Get(), galleryButton.Get(), shopButton.Get()}) {
     if (b) b->SetInteractable(false);
   }
+  PlayClick(State::Positive);
 }
 
 void UIModule::OnGalleryClicked() {
   if (!IsVisible(UIElementType::MainMenu)) return;
   Hide(UIElementType::MainMenu, -0.25f);
   Show(UIElementType::GalleryMenu, -0.25f, 0.25f);
+  PlayClick(State::Neutral);
 }
 
 void UIModule::OnShopClicked() {
   if (!IsVisible(UIElementType::MainMenu)) return;
-  // The shop module (with its optional shop scene) is not part of the template yet: the shop
-  // opens as a screen of this canvas.
-  Hide(UIElementType::MainMenu, -0.25f);
-  Show(UIElementType::ShopMenu, -0.25f, 0.25f);
+  ShopModule* shop = Playframe::Shop();
+  const std::string scene = shop ? shop->ShopScene() : std::string();
+  if (scene.empty()) {
+    Hide(UIElementType::MainMenu, -0.25f);
+    Show(UIElementType::ShopMenu, -0.25f, 0.25f);
+  } else {
+    ShopPrecedingSceneIndex = SceneManager::GetActiveScene().BuildIndex();
+    Hide(UIElementType::MainMenu, 0.25f);
+    FadeToScene(scene, 0.25f);
+  }
+  PlayClick(State::Neutral);
 }
 
 void UIModule::OnSettingsClicked() {
   settingsPanelVisible = !settingsPanelVisible;
   if (ClipPlayer* panel = settingsPanel.Get()) panel->Play(settingsPanelVisible ? "SettingsPanelShow" : "SettingsPanelHide");
+  PlayClick(State::Neutral);
 }
 
 void UIModule::OnVibrationClicked() {
   Haptics::SetEnabled(!Haptics::Enabled());
   RefreshSettingsTints();
+  PlayClick(Haptics::Enabled() ? State::Positive : State::Negative);
 }
 
 void UIModule::OnSoundClicked() {
-  // Toggles the audio module's switch, which comes with that module.
+  if (AudioModule* audio = Playframe::Audio()) audio->SetAudioEnabled(!audio->AudioEnabled());
+  RefreshSettingsTints();
+  // Played after the switch: turning the sound off is already silent.
+  PlayClick(State::Positive);
 }
 
 // ------------------------------------------------------------------------------------ HUD
@@ -180,6 +201,7 @@ void UIModule::OnDialogButtonClicked(bool yesButtonClicked) {
   std::function<void()> action = yesButtonClicked ? dialogYesButtonAction : dialogNoButtonAction;
   Hide(UIElementType::Dialog, -0.25f);
   if (action) action();
+  PlayClick(State::Neutral);
 }
 
 void UIModule::ShowFPS(bool value) {

@@ -15,6 +15,8 @@
 #include "template/anim/DeactivateOnParticlesStopJob.h"
 #include "template/scene/ParticlesHolder.h"
 #include "template/scene/PointerEventListener.h"
+#include "template/shop/ShopModule.h"
+#include "template/ui/ClickSound.h"
 #include "template/ui/UIModule.h"
 #include "template/util/BetterWaitForSeconds.h"
 #include "template/widgets/TMP_IntegerText.h"
@@ -24,6 +26,8 @@ using namespace engine;
 namespace PlayframeNamespace {
 
 namespace {
+
+using State = AudioModule::ButtonState;
 
 constexpr const char* kAdvancedAppearState = "LevelFailedPanelAppearAdvancedVariant";
 constexpr const char* kFailSkipInterstitial = "fail_v2_skip_interstitial";
@@ -176,6 +180,7 @@ void UIModule::OnLevelFailedRestartClicked() {
   button->SetInteractable(false);
   SetInteractable(topRestartLevelButton, false);
   SetInteractable(topSkipLevelButton, false);
+  PlayClick(State::Neutral);
 }
 
 void UIModule::OnLevelFailedRestartRewardedClicked() {
@@ -183,6 +188,7 @@ void UIModule::OnLevelFailedRestartRewardedClicked() {
   if (!button || !IsVisible(UIElementType::LevelFailedMenu) || !button->Interactable()) return;
   if (!(ImageAlpha(*button) > 0.1f)) return;
   button->SetInteractable(false);
+  PlayClick(State::Neutral);
   retryRequest_ = CurrentToken();
   if (RewardedAdTrigger) RewardedAdTrigger(retryCallback_, "level_fail_retry");
 }
@@ -196,6 +202,7 @@ void UIModule::OnLevelFailedContinueClicked() {
   SetInteractable(levelFailedRestartButtonRewarded, false);
   StopLevelFailedCountdown();
   if (RemoteInt(kFailSkipInterstitial, 0) >= 1 && InterstitialSkipper) InterstitialSkipper();
+  PlayClick(State::Neutral);
 }
 
 void UIModule::OnRetryResult(bool watched) {
@@ -222,6 +229,7 @@ void UIModule::OnTopRestartClicked() {
   SetInteractable(topRestartLevelButton, false);
   SetInteractable(topSkipLevelButton, false);
   SetInteractable(levelFailedRestartButton, false);
+  PlayClick(State::Neutral);
 }
 
 void UIModule::OnTopSkipClicked() {
@@ -230,6 +238,7 @@ void UIModule::OnTopSkipClicked() {
   SetInteractable(topSkipLevelButton, false);
   SetInteractable(topRestartLevelButton, false);
   SetInteractable(levelFailedRestartButton, false);
+  PlayClick(State::Neutral);
   StartRoutine(ReEnableTopButtonsCoroutine());
 }
 
@@ -267,6 +276,7 @@ void UIModule::OnLevelCompletedRestartClicked() {
   if (!AskLevelHook(RestartLevelButtonClicked, "restart")) return;
   button->SetInteractable(false);
   SetInteractable(nextLevelButton, false);
+  PlayClick(State::Neutral);
 }
 
 void UIModule::OnLevelCompletedNextClicked() {
@@ -275,6 +285,7 @@ void UIModule::OnLevelCompletedNextClicked() {
   if (!AskLevelHook(NextLevelButtonClicked, "next")) return;
   button->SetInteractable(false);
   SetInteractable(levelCompletedRestartButton, false);
+  PlayClick(State::Neutral);
 }
 
 // ------------------------------------------------------------------------------------ bonus reward
@@ -303,6 +314,7 @@ Routine UIModule::EnableBonusLevelRewardContinueButtonsCoroutine() {
 }
 
 void UIModule::OnBonusV1ContinueClicked() {
+  PlayClick(State::Positive);
   if (bonusLevelRewardGiven) return;
   SetInteractable(bonusLevelRewardV1ContinueButton, false);
   SetInteractable(bonusLevelRewardV1AdDummyButton, false);
@@ -313,6 +325,7 @@ void UIModule::OnBonusV1ContinueClicked() {
 }
 
 void UIModule::OnBonusV2ContinueClicked() {
+  PlayClick(State::Positive);
   if (bonusLevelRewardGiven) return;
   SetInteractable(bonusLevelRewardV2ContinueButton, false);
   SetInteractable(bonusLevelRewardV2AdButton, false);
@@ -322,7 +335,9 @@ void UIModule::OnBonusV2ContinueClicked() {
 }
 
 void UIModule::OnBonusV1VideoPressed() {
-  if (!Interactable(bonusLevelRewardV1AdDummyButton) || bonusLevelRewardGiven) return;
+  if (!Interactable(bonusLevelRewardV1AdDummyButton)) return;
+  PlayClick(State::Positive);
+  if (bonusLevelRewardGiven) return;
   SetInteractable(bonusLevelRewardV1AdDummyButton, false);
   if (Animator* stick = bonusLevelRewardBarStick.Get()) stick->SetEnabled(false);
   bonus1Request_ = CurrentToken();
@@ -330,6 +345,7 @@ void UIModule::OnBonusV1VideoPressed() {
 }
 
 void UIModule::OnBonusV2VideoClicked() {
+  PlayClick(State::Positive);
   if (bonusLevelRewardGiven) return;
   SetInteractable(bonusLevelRewardV2AdButton, false);
   bonus2Request_ = CurrentToken();
@@ -377,8 +393,8 @@ void UIModule::OnBonus2Result(bool watched) {
 
 void UIModule::PayBonus(int32_t reward, RichText* amountText) {
   if (amountText) TMP_IntegerText::SetText(amountText, reward);
-  // The coin award with its save and the coin fly-in belong to the shop and coin modules, which are
-  // not part of the template yet.
+  if (ShopModule* shop = Playframe::Shop()) shop->IncrementCoins(reward, true);
+  if (amountText) SpawnCollectedCoins(ScreenPointOf(amountText->GetTransform()), 30, reward, 1, 75);
   Show(UIElementType::LevelCompletedMenu, -0.25f, 1.5f);
   if (InterstitialSkipper) InterstitialSkipper();
   PlayCelebrationParticles();
