@@ -82,7 +82,7 @@ class ZorvatAnalytics : public AutoSingletonMono<ZorvatAnalytics> {
   void SaveUserData();
   void IncreasePlayCount();
 
-  // Seams until the ads and LTV layers replace them.
+  // Installed by ZorvatAds::Init and LTVPrediction::Init (tests may install their own).
   void SetAdsState(AnalyticsAdsState state) { adsState_ = std::move(state); }
   void SetLtvTrigger(AnalyticsLtvTrigger trigger) { ltvTrigger_ = std::move(trigger); }
   // Tests: a capturing transport instead of the one Init would choose (Init then keeps it).

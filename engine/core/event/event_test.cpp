@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <atomic>
 #include <memory>
 #include <stdexcept>
@@ -227,10 +229,13 @@ TEST(SyncEventTest, ConcurrentAddRemoveInvoke) {
 
   constexpr int threadCount = 4;
   constexpr int rounds = 500;
+  // An Invoke that started before a Remove may still call the removed listener once, so what the
+  // listeners touch outlives every thread.
+  std::array<std::atomic<int>, threadCount> owns{};
   std::vector<std::thread> threads;
   for (int t = 0; t < threadCount; ++t) {
-    threads.emplace_back([&] {
-      std::atomic<int> own{0};
+    threads.emplace_back([&, t] {
+      std::atomic<int>& own = owns[static_cast<size_t>(t)];
       for (int i = 0; i < rounds; ++i) {
         const ListenerId id = event.Add([&own] { own.fetch_add(1, std::memory_order_relaxed); });
         event.Invoke();
