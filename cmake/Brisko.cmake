@@ -1,9 +1,13 @@
-# brisko_module(<name> [DEPS targets...])
+# brisko_module(<name> [DEPS targets...] [TEST_DEPS targets...] [EXCLUDE subfolders...])
 # One static library from the folder's sources, and one GoogleTest program from its *_test.cpp files.
-# Sources are globbed so that adding a file needs no edit here.
+# Sources are globbed so that adding a file needs no edit here. EXCLUDE leaves out subfolders that
+# are libraries of their own.
 function(brisko_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(sub ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+  endforeach()
   set(tests ${sources})
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
   list(FILTER tests INCLUDE REGEX "_test\\.cpp$")
