@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/testing/TestGame.h"
+#include "sdk/ads/AdsSettings.h"
 #include "sdk/ads/DebugPanelOptions.h"
 #include "sdk/ads/MediatedAds.h"
 #include "sdk/ads/StepbackHandOff.h"
@@ -140,32 +141,67 @@ TEST(AdPacing, OverridePresentOrAbsent) {
   EXPECT_TRUE(w.game.Log().Contains(engine::LogLevel::Info, "No Ad Conditions override for key: missing"));
 }
 
-TEST(AdFacade, InterstitialRefusalsNeverCompleteAndDismissalStampsTheInterval) {
+TEST(AdFacade, InterstitialRefusalTable) {
+  struct Case {
+    const char* name;
+    bool started;
+    float unscaled;
+    bool loaded;
+    bool rateUsDue;
+    bool ignoreConditions;
+    engine::LogLevel level;
+    const char* line;  // null: no line expected
+    int missedEvents;  // "missed_opportunity" events and session misses
+  };
+  const Case cases[] = {
+      {"no unit", false, 100, false, false, true, engine::LogLevel::Info, "No registered Insterstitial Unit!", 0},
+      {"too early", true, 10, true, false, false, engine::LogLevel::Info, "Interstitial conditions are not ready yet!", 0},
+      {"rate-us due", true, 10, true, true, true, engine::LogLevel::Info, nullptr, 0},
+      {"not loaded", true, 31, false, false, false, engine::LogLevel::Warning, "Interstitial is not ready to be displayed", 1},
+  };
+  for (const Case& k : cases) {
+    AdsWorld w;
+    ZorvatAnalytics* analytics = ZorvatAnalytics::Instance();
+    analytics->Init();
+    if (k.started) w.Start();
+    if (k.loaded) {
+      w.kit->readyInterstitials.insert("inter-1");
+      w.kit->InterstitialLoaded.Invoke("inter-1");
+    }
+    int rateUs = 0;
+    if (k.rateUsDue) w.ads->SetRateUsGate({[] { return true; }, [&] { ++rateUs; }});
+    w.unscaled = k.unscaled;
+    w.server->events.clear();
+    int missedBefore = analytics->SessionMissedInterCount;
+    int completes = 0;
+    w.ads->ShowInterstitial([&] { ++completes; }, k.ignoreConditions);
+    w.kit->InterstitialDismissed.Invoke("inter-1");  // a stray close must not complete a refused show
+    w.game.Step();
+    EXPECT_EQ(completes, 0) << k.name;
+    EXPECT_EQ(w.Count("ShowInterstitial inter-1"), 0) << k.name;
+    EXPECT_EQ(rateUs, k.rateUsDue ? 1 : 0) << k.name;
+    if (k.line) {
+      EXPECT_TRUE(w.game.Log().Contains(k.level, k.line)) << k.name;
+    }
+    int missed = 0;
+    for (const EventBase& e : w.server->events) missed += e.EventType() == "missed_opportunity" && e.Data("type") == "interstitial";
+    EXPECT_EQ(missed, k.missedEvents) << k.name;
+    EXPECT_EQ(analytics->SessionMissedInterCount - missedBefore, k.missedEvents) << k.name;
+    EXPECT_FLOAT_EQ(w.ads->GetAdConditions().LastInterstitialShownTime(), 0) << k.name;
+  }
+}
+
+TEST(AdFacade, InterstitialCompletesAtTheDismissalAndStampsTheIntervalThen) {
   AdsWorld w;
-  int completes = 0;
-  auto onComplete = [&] { ++completes; };
-  w.ads->ShowInterstitial(onComplete, true);
-  EXPECT_TRUE(w.game.Log().Contains(engine::LogLevel::Info, "No registered Insterstitial Unit!"));
   w.Start();
-  w.unscaled = 10;
-  w.ads->ShowInterstitial(onComplete, false);
-  EXPECT_TRUE(w.game.Log().Contains(engine::LogLevel::Info, "Interstitial conditions are not ready yet!"));
   w.unscaled = 31;
-  w.ads->ShowInterstitial(onComplete, false);  // not loaded
-  EXPECT_TRUE(w.game.Log().Contains(engine::LogLevel::Warning, "Interstitial is not ready to be displayed"));
-  EXPECT_EQ(w.Count("ShowInterstitial inter-1"), 0);
-
-  int rateUs = 0;
-  w.ads->SetRateUsGate({[] { return true; }, [&] { ++rateUs; }});
-  w.ads->ShowInterstitial(onComplete, true);
-  EXPECT_EQ(rateUs, 1);
-  w.ads->SetRateUsGate({});
-
   w.kit->readyInterstitials.insert("inter-1");
   w.kit->InterstitialLoaded.Invoke("inter-1");
-  w.ads->ShowInterstitial(onComplete, false);
+  int completes = 0;
+  w.ads->ShowInterstitial([&] { ++completes; }, false);
   EXPECT_EQ(w.Count("ShowInterstitial inter-1"), 1);
   EXPECT_EQ(completes, 0);
+  EXPECT_FLOAT_EQ(w.ads->GetAdConditions().LastInterstitialShownTime(), 0);  // not at the show
   w.unscaled = 40;
   w.kit->InterstitialDismissed.Invoke("other-unit");
   EXPECT_EQ(completes, 0);
@@ -174,6 +210,11 @@ TEST(AdFacade, InterstitialRefusalsNeverCompleteAndDismissalStampsTheInterval) {
   EXPECT_FLOAT_EQ(w.ads->GetAdConditions().LastInterstitialShownTime(), 40);
   w.kit->InterstitialDismissed.Invoke("inter-1");
   EXPECT_EQ(completes, 1);
+  // The interval runs from the close: refused at 40 + 30, allowed after.
+  w.unscaled = 70;
+  EXPECT_FALSE(w.ads->GetAdConditions().AreConditionsMet());
+  w.unscaled = 71;
+  EXPECT_TRUE(w.ads->GetAdConditions().AreConditionsMet());
 }
 
 TEST(AdFacade, RewardedCooldownAndCompletion) {
@@ -184,10 +225,12 @@ TEST(AdFacade, RewardedCooldownAndCompletion) {
   std::vector<bool> results;
   auto onComplete = [&](bool ok) { results.push_back(ok); };
   w.SetUnixMs(1'000'000);
+  w.unscaled = 20;
   w.ads->ShowRewardedVideo(onComplete, "place");
   w.kit->RewardedReceivedReward.Invoke("rewarded-1", "coins", 1);
   w.kit->RewardedClosed.Invoke("rewarded-1");
   EXPECT_EQ(results, std::vector<bool>{true});
+  EXPECT_FLOAT_EQ(w.ads->GetAdConditions().LastRewardedShownTime(), 20);  // the grace starts
   EXPECT_EQ(w.ads->LastRewardedPlace(), "place");
 
   w.SetUnixMs(1'004'999);
@@ -225,39 +268,96 @@ TEST(AdFacade, BannerBeforeKitStartKeepsTheSecondCallback) {
   EXPECT_TRUE(w.game.Log().Contains(engine::LogLevel::Info, "Banner is already showing!"));
 }
 
-TEST(AdFacade, NetworkListAndUnitsMissing) {
-  AdsWorld w;
-  w.ads->SetConsentSource([] { return std::optional<AdsConsentResult>(AdsConsentResult{true, false}); });
-  Settings::Instance().AdMobAndroidAppId = "am";
-  Settings::Instance().FyberAndroidAppId = "fy";
-  w.ads->Init(MediationMode::MediationKit);
-  ASSERT_TRUE(w.kit->started);
-  const auto& nets = w.kit->started->networks;
-  ASSERT_EQ(nets.size(), 4u);  // search network, social network, Fyber entry, publisher entry
-  EXPECT_EQ(nets[0].networkConfiguration[0].second, "am");
-  EXPECT_EQ(nets[0].mediationSettings.size(), 1u);
-  EXPECT_EQ(nets[2].networkConfiguration[0].first, "appID");
-  EXPECT_EQ(nets[3].networkConfiguration[0].first, "publisherId");
-  EXPECT_EQ(w.kit->started->logLevel, ZorvatAds::kKitDebugLogLevel);
-  EXPECT_TRUE(w.kit->started->allowLegitimateInterest);
-  w.kit->SdkInitialized.Invoke("banner-1");
-  EXPECT_EQ(w.Count("RevokeConsent"), 1);
-  EXPECT_EQ(w.Count("RequestInterstitial inter-1"), 1);
-  EXPECT_EQ(w.Count("RequestRewardedVideo rewarded-1"), 1);
+// One mediated entry as "name key=value,... [npa]" for comparing whole lists.
+std::string EntryText(const services::MediatedNetwork& net) {
+  std::string text = (net.kind == services::MediatedNetwork::Kind::Generic ? "generic " : "") + net.name;
+  for (auto& [key, value] : net.networkConfiguration) text += " " + key + "=" + value;
+  for (auto& [key, value] : net.mediationSettings) text += " [" + key + "=" + value + "]";
+  return text;
 }
 
-TEST(AdFacade, NetworkListWithoutConsentAnswerOrSettings) {
-  AdsWorld w;
-  Settings::Instance().AdMobAndroidAppId = "am";
-  ASSERT_NE(Zorvat::Instance(), nullptr);  // the root takes the configured level when made
-  Log::SetLogLevel(LogLevel::Info);
-  w.ads->Init(MediationMode::MediationKit);
-  ASSERT_TRUE(w.kit->started);
-  EXPECT_EQ(w.kit->started->logLevel, ZorvatAds::kKitNoneLogLevel);
-  EXPECT_TRUE(w.kit->started->networks[0].mediationSettings.empty());  // no consent answer: no "npa"
-  ASSERT_EQ(w.kit->started->networks.size(), 3u);
-  w.kit->SdkInitialized.Invoke("banner-1");
-  EXPECT_EQ(w.Count("RevokeConsent") + w.Count("GrantConsent"), 0);
+TEST(AdFacade, NetworkListTable) {
+  struct Case {
+    const char* name;
+    bool idsSet;
+    std::optional<AdsConsentResult> consent;
+    LogLevel level;
+    std::vector<std::string> entries;
+    int kitLogLevel;
+    const char* consentCall;
+  };
+  const std::vector<std::string> full = {"SearchNetwork appid=am", "SdkKeyNetwork sdk_key=al", "SocialNetwork",
+                                         "AppKeyNetwork applicationKey=ir", "EngineNetwork gameId=en",
+                                         "VideoNetwork appId=vu", "generic fy.Adapter appID=fy",
+                                         "generic tt.Adapter app_id=tt", "generic pub.Adapter publisherId=1234567890"};
+  std::vector<std::string> npa = full;
+  npa[0] += " [npa=1]";
+  const std::vector<std::string> bare = {"SocialNetwork", "generic pub.Adapter publisherId=1234567890"};
+  const Case cases[] = {
+      {"all set, no consent answer", true, std::nullopt, LogLevel::Debug, full, ZorvatAds::kKitDebugLogLevel, nullptr},
+      {"needed, not given", true, AdsConsentResult{true, false}, LogLevel::Info, npa, ZorvatAds::kKitNoneLogLevel,
+       "RevokeConsent"},
+      {"needed, given", true, AdsConsentResult{true, true}, LogLevel::Warning, full, ZorvatAds::kKitNoneLogLevel,
+       "GrantConsent"},
+      {"not needed", true, AdsConsentResult{false, false}, LogLevel::Debug, full, ZorvatAds::kKitDebugLogLevel, nullptr},
+      {"none set", false, AdsConsentResult{true, false}, LogLevel::Error, bare, ZorvatAds::kKitNoneLogLevel,
+       "RevokeConsent"},
+  };
+  for (const Case& k : cases) {
+    AdsWorld w;
+    Settings& s = Settings::Instance();
+    if (k.idsSet) {
+      s.AdMobAndroidAppId = "am";
+      s.ApplovinSDKKey = "al";
+      s.IronAndroidKey = "ir";
+      s.EngineNetworkAndroidGameId = "en";
+      s.VungleAndroidAppId = "vu";
+      s.FyberAndroidAppId = "fy";
+      s.TikTokAndroidAppId = "tt";
+    }
+    AdsSettings& ads = AdsSettings::Instance();
+    ads.FyberAdapterClass = "fy.Adapter";
+    ads.TikTokAdapterClass = "tt.Adapter";
+    ads.PublisherAdapterClass = "pub.Adapter";
+    ads.PublisherId = "1234567890";
+    std::optional<AdsConsentResult> consent = k.consent;
+    w.ads->SetConsentSource([consent] { return consent; });
+    ASSERT_NE(Zorvat::Instance(), nullptr);  // the root takes the configured level when made
+    Log::SetLogLevel(k.level);
+    w.ads->Init(MediationMode::MediationKit);
+    ASSERT_TRUE(w.kit->started) << k.name;
+    std::vector<std::string> entries;
+    for (const auto& net : w.kit->started->networks) entries.push_back(EntryText(net));
+    EXPECT_EQ(entries, k.entries) << k.name;
+    EXPECT_EQ(w.kit->started->logLevel, k.kitLogLevel) << k.name;
+    EXPECT_EQ(w.kit->started->adUnitId, "banner-1");
+    EXPECT_TRUE(w.kit->started->allowLegitimateInterest);
+    w.kit->SdkInitialized.Invoke("banner-1");
+    EXPECT_EQ(w.Count("RevokeConsent"), k.consentCall && std::string(k.consentCall) == "RevokeConsent") << k.name;
+    EXPECT_EQ(w.Count("GrantConsent"), k.consentCall && std::string(k.consentCall) == "GrantConsent") << k.name;
+    EXPECT_EQ(w.Count("RequestInterstitial inter-1"), 1);
+    EXPECT_EQ(w.Count("RequestRewardedVideo rewarded-1"), 1);
+  }
+}
+
+// The start-up unit is the first one set: banner, else interstitial, else rewarded.
+TEST(AdFacade, StartUnitFallsBackThroughTheFormats) {
+  struct Case {
+    const char* banner;
+    const char* inter;
+    const char* rewarded;
+    const char* expected;
+  };
+  for (Case k : {Case{"", "i", "r", "i"}, Case{"", "", "r", "r"}}) {
+    AdsWorld w;
+    Settings& s = Settings::Instance();
+    s.AndroidBannerAdUnitId = k.banner;
+    s.AndroidInterstitialAdUnitId = k.inter;
+    s.AndroidRewardedVideoAdUnitId = k.rewarded;
+    w.ads->Init(MediationMode::MediationKit);
+    ASSERT_TRUE(w.kit->started);
+    EXPECT_EQ(w.kit->started->adUnitId, k.expected);
+  }
 }
 
 TEST(AdFacade, NoAdUnitsStartsNothing) {
@@ -274,7 +374,9 @@ TEST(AdFacade, NoAdUnitsStartsNothing) {
   ZorvatGameConfig::Instance().Init();
   ZorvatAds::Instance().Init(MediationMode::MediationKit);
   EXPECT_FALSE(kit->started);
-  EXPECT_TRUE(game.Log().Contains(engine::LogLevel::Warning, "no ad units are set"));
+  EXPECT_TRUE(kit->calls.empty());
+  EXPECT_TRUE(game.Log().Contains(engine::LogLevel::Warning, "Mediation start skipped: no ad units are set"));
+  EXPECT_FALSE(ZorvatAds::Instance().InitComplete());
   int completes = 0;
   ZorvatAds::Instance().ShowRewardedVideo([&](bool ok) { completes += ok ? 10 : 1; }, "p");
   EXPECT_EQ(completes, 1);
@@ -299,36 +401,97 @@ TEST(AdFacade, DebugPanelActionsReachTheFacade) {
   EXPECT_TRUE(w.game.Log().Contains(engine::LogLevel::Info, "Rewarded Video is not loaded yet!"));
 }
 
-TEST(AdFacade, ImpressionRouting) {
+engine::Routine CountRun(int* runs) {
+  ++*runs;
+  co_return;
+}
+
+TEST(AdFacade, ImpressionRoutingTable) {
   struct Case {
     const char* format;
     const char* unit;
-    bool token;
-    int attributionEvents;
-    bool unknown;
+    bool tokens;
+    int ltvTrigger;
+    const char* impressionEvent;  // the analytics event type, or null for none
+    bool recognised;
+    int triggerRuns;
   };
-  const Case cases[] = {{"Fullscreen", "x", true, 1, false},     {"Rewarded Video", "x", false, 0, false},
-                        {"Other", "banner-1", true, 1, false},   {"Other", "nope", true, 0, true}};
+  const Case cases[] = {
+      {"Fullscreen", "x", true, 1, "interstitial_impression", true, 1},
+      {"Fullscreen", "x", false, 1, nullptr, true, 1},  // no token: no attribution, no LogImpression, still LTV
+      {"Fullscreen", "x", true, 0, "interstitial_impression", true, 0},
+      {"Fullscreen", "x", true, 2, "interstitial_impression", true, 0},
+      {"Rewarded video", "x", true, 1, "rewarded_impression", true, 0},
+      {"Rewarded Video", "x", false, 1, nullptr, true, 0},
+      {"Banner", "x", true, 1, "banner_impression", true, 0},
+      {"Other", "banner-1", true, 1, "banner_impression", true, 0},
+      {"Other", "inter-1", true, 1, "interstitial_impression", true, 1},
+      {"Other", "rewarded-1", true, 1, "rewarded_impression", true, 0},
+      {"Other", "nope", true, 1, nullptr, false, 0},
+  };
   for (const Case& k : cases) {
+    std::string label = std::string(k.format) + "/" + k.unit + (k.tokens ? " tokens" : "") + " t" + std::to_string(k.ltvTrigger);
     AdsWorld w;
     auto attribution = std::make_shared<services::FakeAttribution>();
     services::Kits::Current().SetAttribution(attribution);
-    if (k.token) {
+    if (k.tokens) {
       Settings::Instance().AttributionInterstitialImpressionEvent = "ti";
+      Settings::Instance().AttributionRewardedImpressionEvent = "tr";
       Settings::Instance().AttributionBannerImpressionEvent = "tb";
     }
-    double ltvRevenue = -1;
-    w.ads->SetLtvHooks({[&](double r) { ltvRevenue = r; }, [] { return 0; }, nullptr});
+    ASSERT_NE(Zorvat::Instance(), nullptr);
+    ZorvatAnalytics* analytics = ZorvatAnalytics::Instance();
+    analytics->Init();
+    w.Start();
+    w.kit->readyRewarded.insert("rewarded-1");
+    w.kit->RewardedLoaded.Invoke("rewarded-1");
+    int sessionBefore = analytics->SessionInterCount + analytics->SessionRewardedCount + analytics->SessionBannerCount;
+    std::vector<double> ltvRevenues;
+    int triggerRuns = 0;
+    int trigger = k.ltvTrigger;
+    w.ads->SetLtvHooks({[&](double r) { ltvRevenues.push_back(r); }, [trigger] { return trigger; },
+                        [&] { return CountRun(&triggerRuns); }});
+    w.ads->ShowRewardedVideo(nullptr, "shop");  // the placement rewarded impressions carry
+    w.server->events.clear();
     services::ImpressionData data{k.format, 0.25, "net", "pl", "{\"a\":1}"};
     w.ads->OnMediationImpressionTracked(k.unit, data);
-    EXPECT_EQ(static_cast<int>(attribution->events.size()), k.attributionEvents) << k.format;
-    EXPECT_EQ(attribution->revenues.size(), 1u);
-    EXPECT_EQ(ltvRevenue, k.unknown ? -1 : 0.25);
-    EXPECT_EQ(w.game.Log().Contains(engine::LogLevel::Info, "Unknown impression: "), k.unknown);
+    w.game.Step();
+
+    ASSERT_EQ(attribution->revenues.size(), 1u) << label;  // revenue goes out before the format is known
+    EXPECT_EQ(attribution->revenues[0].source, "mediation");
+    EXPECT_EQ(attribution->revenues[0].impressionJson, "{\"a\":1}");
+    bool logged = k.impressionEvent != nullptr;
+    ASSERT_EQ(attribution->events.size(), logged ? 1u : 0u) << label;
+    if (logged) {
+      const services::AttributionEvent& e = attribution->events[0];
+      // The token of the format: "ti", "tr" or "tb" after the event's first letter.
+      EXPECT_EQ(e.token, std::string("t") + k.impressionEvent[0]);
+      EXPECT_EQ(e.revenue, 0.25);
+      EXPECT_EQ(e.currency, "USD");
+      ASSERT_EQ(e.callbackParameters.size(), 3u);
+      EXPECT_EQ(e.callbackParameters[0], (std::pair<std::string, std::string>{"network", "net"}));
+      EXPECT_EQ(e.callbackParameters[1], (std::pair<std::string, std::string>{"placement_id", "pl"}));
+      const EventBase* impression = w.server->Last(k.impressionEvent);
+      ASSERT_NE(impression, nullptr) << label;
+      EXPECT_EQ(impression->Kind(), "ImpressionEvent");
+      EXPECT_EQ(impression->Data("rewarded_place"), std::string(k.impressionEvent) == "rewarded_impression" ? "shop" : "");
+    }
+    int impressionEvents = 0;
+    for (const EventBase& e : w.server->events) impressionEvents += e.Kind() == "ImpressionEvent";
+    EXPECT_EQ(impressionEvents, logged ? 1 : 0) << label;
+    EXPECT_EQ(ltvRevenues, k.recognised ? std::vector<double>{0.25} : std::vector<double>{}) << label;
+    int sessionAfter = analytics->SessionInterCount + analytics->SessionRewardedCount + analytics->SessionBannerCount;
+    EXPECT_EQ(sessionAfter - sessionBefore, k.recognised ? 1 : 0) << label;
+    EXPECT_EQ(triggerRuns, k.triggerRuns) << label;
+    EXPECT_EQ(w.server->Last("unknown_impression") != nullptr, !k.recognised) << label;
+    EXPECT_EQ(w.game.Log().Contains(engine::LogLevel::Info, "Unknown impression: {\"a\":1}"), !k.recognised) << label;
   }
   AdsWorld w;
+  auto attribution = std::make_shared<services::FakeAttribution>();
+  services::Kits::Current().SetAttribution(attribution);
   w.ads->OnMediationImpressionTracked("x", services::ImpressionData{"Banner", {}, "", "", ""});
   EXPECT_TRUE(w.game.Log().Contains(engine::LogLevel::Error, "Impression JSON Representation is null or empty!"));
+  EXPECT_TRUE(attribution->revenues.empty());
 }
 
 // Request times of the interstitial object, in scaled seconds since start.
@@ -377,7 +540,13 @@ TEST(AdObjects, RewardedCompletionTable) {
     bool expected;
   };
   const Case cases[] = {{{"reward", "close"}, true}, {{"close"}, false}, {{"failplay"}, false}, {{"close", "reward"}, false}};
+  auto send = [](services::FakeMediation& kit, const std::string& unit, const std::string& event) {
+    if (event == "reward") kit.RewardedReceivedReward.Invoke(unit, "c", 1);
+    if (event == "close") kit.RewardedClosed.Invoke(unit);
+    if (event == "failplay") kit.RewardedFailedToPlay.Invoke(unit, "broken");
+  };
   for (const Case& k : cases) {
+    std::string label = std::to_string(k.events.size()) + " events, first " + k.events[0];
     AdsWorld w;
     MediatedRewardedAd ad("rewarded-1", true);
     w.kit->readyRewarded.insert("rewarded-1");
@@ -386,16 +555,17 @@ TEST(AdObjects, RewardedCompletionTable) {
     std::vector<bool> got;
     ad.OnComplete.Add([&](bool ok) { got.push_back(ok); });
     ad.Show();
-    w.kit->readyRewarded.clear();
-    w.kit->RewardedClosed.Invoke("other");
-    for (const char* e : k.events) {
-      std::string event = e;
-      if (event == "reward") w.kit->RewardedReceivedReward.Invoke("rewarded-1", "c", 1);
-      if (event == "close") w.kit->RewardedClosed.Invoke("rewarded-1");
-      if (event == "failplay") w.kit->RewardedFailedToPlay.Invoke("rewarded-1", "broken");
-    }
-    EXPECT_EQ(got, std::vector<bool>{k.expected});
-    EXPECT_TRUE(ad.IsFetching);  // the next request went out
+    w.kit->readyRewarded.clear();  // the kit's video is used up by the show
+    int requests = w.Count("RequestRewardedVideo rewarded-1");
+    for (const char* e : k.events) send(*w.kit, "other", e);  // other units change nothing
+    EXPECT_TRUE(got.empty()) << label;
+    EXPECT_FALSE(ad.IsFetching) << label;
+    EXPECT_EQ(w.Count("RequestRewardedVideo rewarded-1"), requests) << label;
+    for (const char* e : k.events) send(*w.kit, "rewarded-1", e);
+    EXPECT_EQ(got, std::vector<bool>{k.expected}) << label;  // exactly once, with the reward flag
+    EXPECT_FALSE(ad.IsLoaded()) << label;
+    EXPECT_TRUE(ad.IsFetching) << label;  // the next request went out, once
+    EXPECT_EQ(w.Count("RequestRewardedVideo rewarded-1"), requests + 1) << label;
     ad.Destroy();
     w.kit->RewardedClosed.Invoke("rewarded-1");  // nothing reaches a destroyed object
     EXPECT_EQ(got.size(), 1u);
@@ -439,6 +609,11 @@ TEST(StepbackHandOff, DefaultsAreNotHandedOverAndUsableOnesAreOnce) {
   StepbackConfig empty = json::FromJsonText<StepbackConfig>("{}");
   EXPECT_EQ(empty.ErrorCode, -1);
   EXPECT_EQ(empty.AdmobMaxPlacementsCount, 100);
+  EXPECT_EQ(StepbackConfigJson(empty), StepbackConfigJson(StepbackConfig{}));  // every key defaulted
+  StepbackConfig odd = json::FromJsonText<StepbackConfig>(R"({"error_code":0,"no_such_key":5,"ad_timeout":7})");
+  EXPECT_EQ(odd.ErrorCode, 0);
+  EXPECT_EQ(odd.AdTimeout, 7);
+  EXPECT_EQ(odd.BannerStepback, StepbackConfig{}.BannerStepback);
   EXPECT_FALSE(HandOffStepbackConfig(empty, true));
   EXPECT_TRUE(bridge->waterfallInits.empty());
 
@@ -448,9 +623,20 @@ TEST(StepbackHandOff, DefaultsAreNotHandedOverAndUsableOnesAreOnce) {
   full.ExcludeNetworks = {"a", "b"};
   std::string text = StepbackConfigJson(full);
   Json parsed = Json::parse(text);
-  EXPECT_EQ(parsed.size(), 35u);
-  EXPECT_EQ(parsed.begin().key(), "error_code");
-  EXPECT_EQ((--parsed.end()).key(), "ad_timeout");
+  const std::vector<std::string> order = {
+      "error_code", "banner_stepback", "interstitial_stepback", "rewarded_stepback", "banner_stepback_after_scan",
+      "interstitial_stepback_after_scan", "rewarded_stepback_after_scan", "enable_stepback", "send_kit_events",
+      "reset_timer", "banner_admob_stepdown", "interstitial_admob_stepdown", "rewarded_admob_stepdown",
+      "banner_admob_stepup", "interstitial_admob_stepup", "rewarded_admob_stepup", "admob_max_placements_count",
+      "banner_first_skip", "interstitial_first_skip", "rewarded_first_skip", "banner_first_skip_admob",
+      "interstitial_first_skip_admob", "rewarded_first_skip_admob", "banner_first_scan_general",
+      "interstitial_first_scan_general", "rewarded_first_scan_general", "banner_first_scan_network",
+      "interstitial_first_scan_network", "rewarded_first_scan_network", "is_user_lat", "banner_lat_restricted_networks",
+      "interstitial_lat_restricted_networks", "rewarded_lat_restricted_networks", "exclude_networks", "ad_timeout"};
+  std::vector<std::string> keys;
+  for (auto it = parsed.begin(); it != parsed.end(); ++it) keys.push_back(it.key());
+  EXPECT_EQ(keys, order);
+  EXPECT_EQ(parsed["banner_stepback"], 3);
   EXPECT_EQ(StepbackConfigJson(json::FromJsonText<StepbackConfig>(text)), text);
   EXPECT_TRUE(HandOffStepbackConfig(full, true));
   ASSERT_EQ(bridge->waterfallInits.size(), 1u);

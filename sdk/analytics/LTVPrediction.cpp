@@ -185,6 +185,8 @@ void LTVPrediction::OnReceivedLtvPrediction(const LTVPredictionResponse& respons
   Send(PredictionEvent(ToEventData(response, GetTriggerConfig())));
   if (!_data) return;
   _data->Predictions.push_back(response);
+  // Kept at once: an answer not consumed in this launch would otherwise be lost with it.
+  SaveConversionData();
   if (_params.Trigger == TriggerConfig::Pause) UpdateConversionValue();
 }
 
@@ -209,6 +211,7 @@ void LTVPrediction::OnReceivedD0ConversionValue(const LTVPredictionResponse& res
   }
   if (!_data) return;
   _data->D0Ranges.push_back(response);
+  SaveConversionData();
   if (_params.Trigger == TriggerConfig::Pause) UpdateConversionValue();
 }
 

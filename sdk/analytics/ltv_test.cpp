@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/testing/Fixtures.h"
 #include "sdk/analytics/LTVPrediction.h"
 #include "sdk/analytics/ZorvatAnalytics.h"
 #include "sdk/analytics/testing/AnalyticsTestSupport.h"
@@ -51,8 +52,8 @@ struct PredictionRole {
 };
 
 struct LtvWorld {
-  explicit LtvWorld(const std::string& config, int64_t sinceFirstTouch = 10 * kMinute)
-      : game(testing::AnalyticsContent(), testing::AnalyticsApp()) {
+  explicit LtvWorld(const std::string& config, int64_t sinceFirstTouch = 10 * kMinute, const std::string& dataDir = {})
+      : game(testing::AnalyticsContent(), testing::AnalyticsApp(dataDir)) {
     Log::SetLogLevel(LogLevel::Debug);
     ServiceEndpoints::Set(peer.Endpoints());
     services::Kits::Current().SetAndroid(std::make_shared<services::FakeAndroidBridge>());
@@ -209,15 +210,44 @@ TEST(LtvTriggers, ErrorCodedPredictionFallsBackToARangeRequest) {
   EXPECT_EQ(w.Events("prediction_event"), 0);
 }
 
-TEST(LtvStorage, SavedStateSurvivesAReadAndBadTextIsKeptAside) {
+TEST(LtvStorage, StateSurvivesANewLaunchAndBadTextIsKeptAside) {
+  engine::testing::TempDir dir("ltv-launches");
+  std::string firstState;
   {
-    LtvWorld w(kLevelType1);
-    w.ltv->OnImpression(1.25);
-    w.ltv->Init();
-    EXPECT_DOUBLE_EQ(w.ltv->Data()->RevenueSum, 1.25);
+    LtvWorld first(kPauseType1, 10 * kMinute, dir.Path());
+    first.ltv->OnImpression(1.25);
+    first.role.Prediction(Answer(7, "100"));
+    first.ltv->TriggerOnPause();
+    ASSERT_TRUE(StepUntilReal(first.game, [&] { return first.Events("conversion_value_event") == 1; }));
+    // A range after the used prediction is kept, not consumed.
+    first.role.Range(Answer(3, "90"));
+    first.ltv->GetActualD0Range();
+    ASSERT_TRUE(StepUntilReal(first.game, [&] { return first.Events("d0_range_event") == 1; }));
+    EXPECT_EQ(first.Events("conversion_value_event"), 1);
+    EXPECT_TRUE(first.ltv->Data()->UsedPredictionInFirstHour);
+    ASSERT_TRUE(first.ltv->Data().has_value());
+    firstState = json::ToJsonText(*first.ltv->Data());
+    EXPECT_EQ(first.ltv->Data()->LatestConsumedConversionValue->ConversionValue, 7);
+    EXPECT_EQ(first.ltv->Data()->D0Ranges.size(), 1u);
+  }
+  {
+    // A second launch on the same data folder: a new world, a new instance, the same state.
+    LtvWorld second(kPauseType1, 20 * kMinute, dir.Path());
+    ASSERT_TRUE(second.ltv->Data().has_value());
+    EXPECT_EQ(json::ToJsonText(*second.ltv->Data()), firstState);
+    EXPECT_DOUBLE_EQ(second.ltv->Data()->RevenueSum, 1.25);
+    // The stored value still rules: a lower answer in this launch is not consumed.
+    second.role.Prediction(Answer(5, "200"));
+    second.ltv->TriggerOnPause();
+    ASSERT_TRUE(StepUntilReal(second.game, [&] { return second.Events("conversion_value_event") == 1; }));
+    EXPECT_EQ(second.Consume("consume_result"), "0");
+    EXPECT_EQ(second.Consume("previous_conversion_value"), "7");
     PreferencesStorage::Instance().SetString(LTVPrediction::kDataKey, "{not json");
-    w.ltv->Init();
-    EXPECT_DOUBLE_EQ(w.ltv->Data()->RevenueSum, 0);
+  }
+  {
+    LtvWorld third(kLevelType1, 30 * kMinute, dir.Path());
+    ASSERT_TRUE(third.ltv->Data().has_value());
+    EXPECT_DOUBLE_EQ(third.ltv->Data()->RevenueSum, 0);
     EXPECT_EQ(PreferencesStorage::Instance().GetString(std::string(LTVPrediction::kDataKey) + ".Unreadable"), "{not json");
   }
   LtvWorld off(R"({"enable_ltv_prediction":"0","ltv_conversion_type":"4"})");
