@@ -48,13 +48,21 @@ GameObject* PixelCanvas(const std::string& name, int sortOrder) {
   return root;
 }
 
-engine::RichText* Label(GameObject* parent, const std::string& text, engine::Vector2 anchor, engine::Vector2 size) {
+// A centred label; a width of 0 spans the parent, so the text fits any screen.
+engine::RichText* Label(GameObject* parent, const std::string& text, engine::Vector2 anchor, engine::Vector2 size,
+                        engine::Color color = engine::Color{1, 1, 1, 1}) {
   GameObject* go = GameObject::Create("Label", parent->GetTransform());
   RectTransform& rect = RectTransform::Of(*go);
-  rect.SetAnchors(anchor, anchor);
+  if (size.x == 0) {
+    rect.SetAnchors({0, anchor.y}, {1, anchor.y});
+  } else {
+    rect.SetAnchors(anchor, anchor);
+  }
   rect.SetSizeDelta(size);
   auto* label = go->AddComponent<engine::RichText>();
   label->SetText(text);
+  label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  label->SetColor(color);
   label->SetRaycastTarget(false);
   return label;
 }
@@ -141,7 +149,8 @@ void WindowMediation::RequestBanner(const std::string& adUnitId, BannerPosition,
       rect.SetAnchors({0.5f, 0}, {0.5f, 0});
       rect.SetPivot({0.5f, 0});
       strip->AddComponent<engine::Image>()->SetColor(engine::Color{0.95f, 0.95f, 0.95f, 1});
-      Label(strip, "Banner " + adUnitId, {0.5f, 0.5f}, {kBannerWidth * scale, kBannerHeight * scale});
+      Label(strip, "Banner " + adUnitId, {0.5f, 0.5f}, {kBannerWidth * scale, kBannerHeight * scale},
+            engine::Color{0.1f, 0.1f, 0.1f, 1});
       banner_ = strip;
     }
     RectTransform& rect = RectTransform::Of(*banner_.Get());
@@ -211,10 +220,10 @@ void WindowMediation::OpenPanel(const std::string& adUnitId, bool rewarded) {
   coverRect.SetSizeDelta({0, 0});
   // A raycast target over the whole screen: no touch reaches the game while the ad shows.
   cover->AddComponent<engine::Image>()->SetColor(engine::Color{0.05f, 0.05f, 0.1f, 0.92f});
-  Label(cover, rewarded ? "Rewarded video" : "Interstitial", {0.5f, 0.6f}, {800, 120});
-  Label(cover, adUnitId, {0.5f, 0.5f}, {800, 80});
+  Label(cover, rewarded ? "Rewarded video" : "Interstitial", {0.5f, 0.6f}, {0, 120});
+  Label(cover, adUnitId, {0.5f, 0.5f}, {0, 80});
   countdownLabel_ = rewarded ? Label(cover, "Reward in " + std::to_string(static_cast<int>(std::ceil(options_.rewardedSeconds))) + " s",
-                                     {0.5f, 0.4f}, {800, 80})
+                                     {0.5f, 0.4f}, {0, 80})
                              : nullptr;
   GameObject* closeGo = GameObject::Create("Close", cover->GetTransform());
   RectTransform& closeRect = RectTransform::Of(*closeGo);
