@@ -1,6 +1,7 @@
 #include "app/GameContent.h"
 
 #include "app/PlaceholderScenes.h"
+#include "shell/ShellContent.h"
 #include "template/content/PlayframeTemplate.h"
 #include "template/content/TemplateShowcase.h"
 
@@ -9,6 +10,10 @@ namespace brisko {
 engine::Content BuildGameContent() {
   engine::Content content;
   RegisterTemplate(content);
+  // The splash (build index 0), the shell's hooks and, until the shop scene lands, its stand-in.
+  RegisterShell(content);
+  // Mini-game scenes join here as they exist (each folder's Add<Name>Scene).
+  // Kept reachable with --scene: the engine placeholders and the template's showcase.
   AddPlaceholderScenes(content);
   AddTemplateShowcaseScene(content);
   return content;

@@ -78,7 +78,9 @@ TEST(Executable, RunsHeadlessListsScenesAndRejectsBadOptions) {
   EXPECT_TRUE(std::filesystem::exists(dir + "/preferences.txt")) << "the quit notice saved the preferences";
   auto [status, out] = RunBrisko("--list-scenes");
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(out.rfind("0 Placeholder\n", 0), 0u) << out;
+  EXPECT_EQ(out.rfind("0 Splash\n", 0), 0u) << out;
+  EXPECT_NE(out.find(" Placeholder\n"), std::string::npos) << out;
+  EXPECT_NE(out.find(" TemplateShowcase\n"), std::string::npos) << out;
   EXPECT_EQ(RunBrisko("--bogus").first, 2);
   EXPECT_EQ(RunBrisko("--headless --frames 1 --scene Nowhere --data-dir " + dir).first, 2);
 }
@@ -112,7 +114,7 @@ TEST(Window, MousePressesAButtonAndDragsAnObject) {
   if (!frontend) GTEST_SKIP() << error;
   engine::testing::TestGame game(brisko::BuildGameContent());
   engine::Screen::SetResolution(540, 960);
-  game.Boot();
+  game.Boot("Placeholder");
   auto frame = [&] {
     frontend->PollEvents(game.GetWorld());
     game.Step(1);
@@ -152,7 +154,7 @@ std::vector<std::string> Trace(uint64_t seed) {
   engine::testing::TestGame::Options options;
   options.seed = seed;
   engine::testing::TestGame game(brisko::BuildGameContent(), options);
-  game.Boot();
+  game.Boot("Placeholder");
   std::vector<std::string> trace;
   for (int frame = 0; frame < 700; ++frame) {
     game.Step(1);

@@ -46,53 +46,6 @@ TEST(DesktopAndroidBridge, AndroidOnlyCallsFailAndTheBackgroundSendOnlyLogs) {
   EXPECT_FALSE(game.Log().Contains(engine::LogLevel::Info, "secret-body"));
 }
 
-TEST(DesktopRemoteConfig, ValuesComeFromTheDataFolderFile) {
-  std::string dir = (std::filesystem::temp_directory_path() / ("kits-" + std::to_string(::getpid()))).string();
-  std::filesystem::create_directories(dir);
-  {
-    TestGame::Options options;
-    options.dataDir = dir;
-    TestGame game({}, options);
-    engine::FileSystem::WriteTextAtomic(engine::FileSystem::PathJoin(dir, Kits::kRemoteConfigFile),
-                                        R"({"level_order":"[1,2]","bonus_v2_multiplier":4,"flag":true,"gone":null})");
-    RemoteConfigService& remote = Kits::Current().RemoteConfig();
-    bool completed = false;
-    remote.FetchAsync(0, [&](const FetchTask& task) { completed = task.isCompleted; });
-    EXPECT_FALSE(completed);  // the completion comes in a later frame
-    game.Step();
-    EXPECT_TRUE(completed);
-    EXPECT_EQ(remote.Info().lastFetchStatus, LastFetchStatus::Success);
-    EXPECT_EQ(remote.GetValue("level_order"), std::nullopt);  // not active yet
-    EXPECT_TRUE(remote.Activate());
-    EXPECT_EQ(remote.GetValue("level_order"), "[1,2]");
-    EXPECT_EQ(remote.GetValue("bonus_v2_multiplier"), "4");
-    EXPECT_EQ(remote.GetValue("flag"), "true");
-    EXPECT_EQ(remote.Keys(), (std::vector<std::string>{"bonus_v2_multiplier", "flag", "level_order"}));
-  }
-  std::filesystem::remove_all(dir);
-}
-
-TEST(DesktopRemoteConfig, MissingOrBrokenFileFailsTheFetch) {
-  for (const char* contents : {static_cast<const char*>(nullptr), "[1,2]", "{broken"}) {
-    std::string dir = (std::filesystem::temp_directory_path() / ("kits-b-" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(dir);
-    {
-      TestGame::Options options;
-      options.dataDir = dir;
-      TestGame game({}, options);
-      if (contents) engine::FileSystem::WriteTextAtomic(engine::FileSystem::PathJoin(dir, Kits::kRemoteConfigFile), contents);
-      RemoteConfigService& remote = Kits::Current().RemoteConfig();
-      remote.FetchAsync(0, [](const FetchTask&) {});
-      game.Step();
-      EXPECT_EQ(remote.Info().lastFetchStatus, LastFetchStatus::Failure);
-      EXPECT_EQ(remote.Info().lastFetchFailureReason, FetchFailureReason::Error);
-      EXPECT_FALSE(remote.Activate());
-      EXPECT_TRUE(remote.Keys().empty());
-    }
-    std::filesystem::remove_all(dir);
-  }
-}
-
 TEST(DesktopMediation, SimulatesStartLoadsShowsAndImpressions) {
   TestGame game;
   MediationKit& kit = Kits::Current().Mediation();

@@ -6,9 +6,10 @@
 namespace services {
 
 void DesktopDebugPanel::AddAction(std::string page, std::string name, std::function<void()> action) {
-  // A second registration under the same name replaces the first, as a page rebuilt at start-up would.
+  // A second registration under the same name on the same page replaces the first, as a page
+  // rebuilt at start-up would; another page's action of that name stays.
   for (auto& existing : actions_) {
-    if (existing.name == name) {
+    if (existing.page == page && existing.name == name) {
       existing = {std::move(page), std::move(name), std::move(action)};
       return;
     }
@@ -19,11 +20,32 @@ void DesktopDebugPanel::AddAction(std::string page, std::string name, std::funct
 bool DesktopDebugPanel::Invoke(std::string_view name) {
   for (auto& action : actions_) {
     if (action.name == name) {
-      if (action.run) action.run();
+      // A copy: the action may register actions, which can move the list.
+      std::function<void()> run = action.run;
+      if (run) run();
       return true;
     }
   }
   return false;
+}
+
+bool DesktopDebugPanel::Invoke(std::string_view page, std::string_view name) {
+  for (auto& action : actions_) {
+    if (action.page == page && action.name == name) {
+      // A copy: the action may register actions, which can move the list.
+      std::function<void()> run = action.run;
+      if (run) run();
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> DesktopDebugPanel::ActionNames(std::string_view page) const {
+  std::vector<std::string> names;
+  for (auto& action : actions_)
+    if (action.page == page) names.push_back(action.name);
+  return names;
 }
 
 std::vector<std::string> DesktopDebugPanel::ActionNames() const {

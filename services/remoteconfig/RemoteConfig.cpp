@@ -1,13 +1,22 @@
 #include "services/remoteconfig/RemoteConfig.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/dispatch/MainThread.h"
+#include "engine/core/dispatch/MainThreadDispatcher.h"
 #include "engine/core/log/Logger.h"
-#include "engine/core/storage/FileSystem.h"
 
 namespace services {
+
+DesktopRemoteConfig::DesktopRemoteConfig(std::string path) : path_(std::move(path)), state_(std::make_shared<State>()) {}
+
+DesktopRemoteConfig::~DesktopRemoteConfig() {
+  if (worker_.joinable()) worker_.join();
+}
 
 std::optional<std::map<std::string, std::string>> DesktopRemoteConfig::ParseValues(const std::string& text) {
   nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
@@ -20,43 +29,77 @@ std::optional<std::map<std::string, std::string>> DesktopRemoteConfig::ParseValu
   return values;
 }
 
-void DesktopRemoteConfig::FetchAsync(double, std::function<void(const FetchTask&)> onComplete) {
-  info_.lastFetchStatus = LastFetchStatus::Pending;
-  std::optional<std::string> text;
-  if (!path_.empty() && engine::FileSystem::Exists(path_)) text = engine::FileSystem::ReadText(path_);
-  std::optional<std::map<std::string, std::string>> values;
-  if (text) {
-    values = ParseValues(*text);
-    if (!values) engine::Log::Error("remote config (desktop): " + path_ + " is not one JSON object");
-  } else {
-    engine::Log::Info("remote config (desktop): no values file" + (path_.empty() ? std::string() : " at " + path_));
+namespace {
+
+// What the worker found; logged and applied on the main thread.
+struct FetchOutcome {
+  std::optional<std::map<std::string, std::string>> values;  // absent: the fetch failed
+  std::string message;
+};
+
+// Reads quietly: the outcome is logged once, on the main thread.
+FetchOutcome ReadValuesFile(const std::string& path) {
+  if (path.empty()) return {std::map<std::string, std::string>{}, "remote config (desktop): no data folder, no values"};
+  std::error_code error;
+  std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found)
+    return {std::map<std::string, std::string>{}, "remote config (desktop): no values file at " + path};
+  std::string text;
+  bool read = false;
+  if (!error && std::filesystem::is_regular_file(status)) {
+    std::ifstream file(path, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    read = file.good() || file.eof();
   }
-  engine::MainThread::Post([this, values = std::move(values), onComplete = std::move(onComplete)] {
-    if (values) {
-      fetched_ = values;
-      info_ = {LastFetchStatus::Success, FetchFailureReason::Unknown};
-    } else {
-      info_ = {LastFetchStatus::Failure, FetchFailureReason::Error};
-    }
-    if (onComplete) onComplete(FetchTask{});
+  if (!read) return {std::nullopt, "remote config (desktop): cannot read " + path};
+  std::optional<std::map<std::string, std::string>> values = DesktopRemoteConfig::ParseValues(text);
+  if (!values) return {std::nullopt, "remote config (desktop): " + path + " is not one JSON object"};
+  std::string message = "remote config (desktop): " + std::to_string(values->size()) + " values from " + path;
+  return {std::move(values), std::move(message)};
+}
+
+}  // namespace
+
+void DesktopRemoteConfig::FetchAsync(double, std::function<void(const FetchTask&)> onComplete) {
+  state_->info.lastFetchStatus = LastFetchStatus::Pending;
+  if (worker_.joinable()) worker_.join();
+  // The dispatcher is taken here, on the main thread; the worker never reads the current world.
+  engine::MainThreadDispatcher* dispatcher = &engine::MainThread::Dispatcher();
+  std::weak_ptr<State> weakState = state_;
+  worker_ = std::thread([path = path_, dispatcher, weakState, onComplete = std::move(onComplete)]() mutable {
+    FetchOutcome outcome = ReadValuesFile(path);
+    dispatcher->Post([weakState, outcome = std::move(outcome), onComplete = std::move(onComplete)]() mutable {
+      std::shared_ptr<State> state = weakState.lock();
+      if (!state) return;  // the service went away with its world
+      if (outcome.values) {
+        engine::Log::Info(outcome.message);
+        state->fetched = std::move(outcome.values);
+        state->info = {LastFetchStatus::Success, FetchFailureReason::Unknown};
+      } else {
+        engine::Log::Error(outcome.message);
+        state->fetched.reset();
+        state->info = {LastFetchStatus::Failure, FetchFailureReason::Error};
+      }
+      if (onComplete) onComplete(FetchTask{});
+    });
   });
 }
 
 bool DesktopRemoteConfig::Activate() {
-  if (!fetched_) return false;
-  active_ = *fetched_;
+  if (!state_->fetched) return false;
+  state_->active = *state_->fetched;
   return true;
 }
 
 std::vector<std::string> DesktopRemoteConfig::Keys() const {
   std::vector<std::string> keys;
-  for (auto& [key, value] : active_) keys.push_back(key);
+  for (auto& [key, value] : state_->active) keys.push_back(key);
   return keys;
 }
 
 std::optional<std::string> DesktopRemoteConfig::GetValue(const std::string& key) const {
-  auto it = active_.find(key);
-  if (it == active_.end()) return std::nullopt;
+  auto it = state_->active.find(key);
+  if (it == state_->active.end()) return std::nullopt;
   return it->second;
 }
 

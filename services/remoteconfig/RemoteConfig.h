@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace services {
@@ -36,15 +38,22 @@ class RemoteConfigService {
   virtual std::optional<std::string> GetValue(const std::string& key) const = 0;
 };
 
-// Values from a local JSON file: one object whose members are the keys; numbers, flags, arrays and
-// objects read as their JSON text.
+// Values from a local JSON file: one object whose members are the keys. A string reads as it is;
+// numbers, flags, arrays and objects read as their compact JSON text; a null member is no value.
+// The file is read on a worker thread and the completion is posted to the main thread, so it runs
+// in a later frame. No file (or no data folder) is a successful fetch with no keys; a file that
+// cannot be read, is not JSON or is not one object fails with `Error` and one logged error.
 class DesktopRemoteConfig : public RemoteConfigService {
  public:
-  // An empty path means there is no file: every fetch fails.
-  explicit DesktopRemoteConfig(std::string path) : path_(std::move(path)) {}
+  explicit DesktopRemoteConfig(std::string path);
+  // Waits for a fetch still reading its file (a read is short), so the worker never outlives the
+  // world whose dispatcher it posts to.
+  ~DesktopRemoteConfig() override;
+  DesktopRemoteConfig(const DesktopRemoteConfig&) = delete;
+  DesktopRemoteConfig& operator=(const DesktopRemoteConfig&) = delete;
 
   void FetchAsync(double cacheExpirationSeconds, std::function<void(const FetchTask&)> onComplete) override;
-  FetchInfo Info() const override { return info_; }
+  FetchInfo Info() const override { return state_->info; }
   bool Activate() override;
   std::vector<std::string> Keys() const override;
   std::optional<std::string> GetValue(const std::string& key) const override;
@@ -53,13 +62,20 @@ class DesktopRemoteConfig : public RemoteConfigService {
   static std::optional<std::map<std::string, std::string>> ParseValues(const std::string& text);
 
  private:
+  // Touched only on the main thread; the posted completion holds it weakly.
+  struct State {
+    FetchInfo info;
+    std::optional<std::map<std::string, std::string>> fetched;
+    std::map<std::string, std::string> active;
+  };
   std::string path_;
-  FetchInfo info_;
-  std::optional<std::map<std::string, std::string>> fetched_;
-  std::map<std::string, std::string> active_;
+  std::shared_ptr<State> state_;
+  std::thread worker_;
 };
 
-// Scripted: `Complete()` ends the pending fetches with `nextFetch`; reads throw while `throwOnRead`.
+// Scripted: a fetch stays pending until `Complete()` ends every pending fetch with `nextInfo` and
+// `nextTask` (any status, cancelled or faulted); never calling it is a fetch that never completes.
+// Reads throw while `throwOnRead`.
 class FakeRemoteConfig : public RemoteConfigService {
  public:
   void FetchAsync(double cacheExpirationSeconds, std::function<void(const FetchTask&)> onComplete) override {
@@ -81,6 +97,7 @@ class FakeRemoteConfig : public RemoteConfigService {
   }
   std::optional<std::string> GetValue(const std::string& key) const override;
   int Complete();
+  size_t PendingCount() const { return pending_.size(); }
 
   std::map<std::string, std::string> fetched;
   std::map<std::string, std::string> active;
