@@ -2,6 +2,7 @@
 
 #include "app/PlaceholderScenes.h"
 #include "shell/ShellContent.h"
+#include "shell/shop/ShopSceneContent.h"
 #include "template/content/PlayframeTemplate.h"
 #include "template/content/TemplateShowcase.h"
 
@@ -12,6 +13,8 @@ engine::Content BuildGameContent() {
   RegisterTemplate(content);
   // The splash (build index 0), the shell's hooks and, until the shop scene lands, its stand-in.
   RegisterShell(content);
+  // The real shop scene takes the stand-in's place and build index.
+  AddShopScene(content);
   // Mini-game scenes join here as they exist (each folder's Add<Name>Scene).
   // Kept reachable with --scene: the engine placeholders and the template's showcase.
   AddPlaceholderScenes(content);

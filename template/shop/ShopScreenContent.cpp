@@ -137,7 +137,10 @@ ClipPtr PulseClip(const char* name, float length) {
 
 void BuildShopScreen(ShopModule& shop, GameObject& menu) {
   GameObject* backdrop = Child(menu, "ShopBackdrop");
-  RectTransform::Of(*backdrop).StretchToParent();
+  // The lower part of the screen only: the stage above shows the previews and takes drags.
+  RectTransform& backdropRect = RectTransform::Of(*backdrop);
+  backdropRect.SetAnchors({0, 0}, {1, 0.5f});
+  backdropRect.SetSizeDelta({0, 0});
   backdrop->AddComponent<Image>()->SetColor(Color(0.1f, 0.12f, 0.2f, 0.92f));
   shop.shopCanvasGroup = menu.GetComponent<CanvasGroup>();
 
@@ -166,7 +169,7 @@ void BuildShopScreen(ShopModule& shop, GameObject& menu) {
   shop.rankUpAnim = rankUpPlayer;
 
   GameObject* tabs = Child(menu, "TabsHolder");
-  shop.tabsHolder = &Place(*tabs, {1000, 130}, {0, 480});
+  shop.tabsHolder = &Place(*tabs, {1000, 130}, {0, -30});
   GameObject* tabBackground = Child(*tabs, "TabsBackground");
   RectTransform& bgRect = RectTransform::Of(*tabBackground);
   bgRect.SetAnchors({0, 0}, {1, 0.15f});
@@ -178,7 +181,7 @@ void BuildShopScreen(ShopModule& shop, GameObject& menu) {
   shop.shopTabTemplate = MakePrefab("ShopTab", &BuildShopTab);
 
   GameObject* scroll = Child(menu, "ItemsScrollView");
-  Place(*scroll, {1000, 760}, {0, 20});
+  Place(*scroll, {1000, 500}, {0, -350});
   scroll->AddComponent<Image>()->SetColor(Color(0.95f, 0.95f, 1.0f, 1.0f));
   auto* scrollRect = scroll->AddComponent<ScrollRect>();
   scrollRect->horizontal = false;
@@ -186,7 +189,7 @@ void BuildShopScreen(ShopModule& shop, GameObject& menu) {
   RectTransform& gridRect = RectTransform::Of(*grid);
   gridRect.SetAnchors({0, 1}, {1, 1});
   gridRect.SetPivot({0.5f, 1});
-  gridRect.SetSizeDelta({0, 760});
+  gridRect.SetSizeDelta({0, 500});
   auto* layout = grid->AddComponent<GridLayoutGroup>();
   layout->spacing = {30, 30};
   layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
@@ -207,14 +210,14 @@ void BuildShopScreen(ShopModule& shop, GameObject& menu) {
   shop.randomUnlockSwapCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
 
   RichText* label = nullptr;
-  shop.buyButton = TextButton(menu, "BuyButton", "BUY", {480, 150}, {-250, -520}, Color::Green(), &label);
+  shop.buyButton = TextButton(menu, "BuyButton", "BUY", {480, 130}, {-250, -700}, Color::Green(), &label);
   shop.buyButtonLabelText = label;
   RectTransform::Of(*label->GetGameObject()).SetAnchors({0, 0.4f}, {1, 1});
   shop.buyButtonPriceText = Text(*shop.buyButton->GetGameObject(), "BuyButtonPriceText", "", {400, 50}, {0, -40}, 40);
-  shop.watchVideoAdButton = TextButton(menu, "WatchVideoAdButton", "+500", {420, 150}, {260, -520},
+  shop.watchVideoAdButton = TextButton(menu, "WatchVideoAdButton", "+500", {420, 130}, {260, -700},
                                        Color(0.95f, 0.55f, 0.1f, 1.0f), &label);
   shop.watchVideoAdButtonText = label;
-  shop.closeButton = TextButton(menu, "ShopCloseButton", "CLOSE", {420, 130}, {0, -720}, Color::Gray());
+  shop.closeButton = TextButton(menu, "ShopCloseButton", "CLOSE", {420, 110}, {0, -860}, Color::Gray());
 }
 
 void BuildNextUnlockPanel(UIModule& ui, GameObject& panel) {
