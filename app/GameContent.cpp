@@ -3,6 +3,7 @@
 #include "app/PlaceholderScenes.h"
 #include "shell/ShellContent.h"
 #include "shell/shop/ShopSceneContent.h"
+#include "minigames/aimed/Wheel/WheelScene.h"
 #include "template/content/PlayframeTemplate.h"
 #include "template/content/TemplateShowcase.h"
 
@@ -15,7 +16,8 @@ engine::Content BuildGameContent() {
   RegisterShell(content);
   // The real shop scene takes the stand-in's place and build index.
   AddShopScene(content);
-  // Mini-game scenes join here as they exist (each folder's Add<Name>Scene).
+  // The mini-games, each folder's Add<Name>Scene.
+  AddWheelScene(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.
   AddPlaceholderScenes(content);
   AddTemplateShowcaseScene(content);
