@@ -1,6 +1,7 @@
 #include "app/GameContent.h"
 
 #include "app/PlaceholderScenes.h"
+#include "app/ZorvatPublisherServices.h"
 #include "shell/ShellContent.h"
 #include "shell/shop/ShopSceneContent.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
@@ -14,6 +15,8 @@ engine::Content BuildGameContent() {
   RegisterTemplate(content);
   // The splash (build index 0), the shell's hooks and, until the shop scene lands, its stand-in.
   RegisterShell(content);
+  // The publisher SDK behind the shell's seam, with the desktop stand-ins.
+  AddPublisherSdk(content);
   // The real shop scene takes the stand-in's place and build index.
   AddShopScene(content);
   // The mini-games, each folder's Add<Name>Scene.

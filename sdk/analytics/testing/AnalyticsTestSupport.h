@@ -57,6 +57,8 @@ inline engine::Content AnalyticsContent(bool usePush = false) {
     auto settings = std::make_shared<Settings>();
     settings->VeskGameId = "game-1";
     settings->UsePushNotifications = usePush;
+    // A root made on demand (the senders run their routines on it) must not start the start-up chain.
+    settings->DisableAutoInit = true;
     return settings;
   });
   return content;

@@ -8,6 +8,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/core/world/World.h"
+#include "sdk/analytics/ZorvatGRPC.h"
+
 namespace zorvat::testing {
 
 class TrackerPeer::Service final : public analyticspb::Tracker::Service {
@@ -170,6 +173,23 @@ PemPair MakeLoopbackCertificate() {
   X509_free(cert);
   EVP_PKEY_free(key);
   return pair;
+}
+
+std::vector<std::string> TrackerPeer::EventTypes() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> out;
+  for (const TrackerCall& call : calls_) {
+    for (const analyticspb::Event& event : call.events) out.push_back(event.type());
+  }
+  return out;
+}
+
+void UsePlainTracker(const TrackerPeer& peer, ServiceEndpoints& endpoints) {
+  endpoints.grpcTarget = peer.Target();
+  GrpcTransportSettings& settings = engine::World::Current().Get<GrpcTransportSettings>();
+  settings.credentials = grpc::InsecureChannelCredentials();
+  settings.deadline = std::chrono::milliseconds(1000);
+  settings.retryWait = std::chrono::milliseconds(200);
 }
 
 }  // namespace zorvat::testing

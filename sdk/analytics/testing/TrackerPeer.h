@@ -9,6 +9,7 @@
 #include <grpcpp/grpcpp.h>
 
 #include "analytics/analytics.grpc.pb.h"
+#include "sdk/net/ServiceEndpoints.h"
 
 namespace zorvat::testing {
 
@@ -51,6 +52,8 @@ class TrackerPeer {
   size_t CallCount() const;
   // Calls answered OK.
   std::vector<std::string> DeliveredIds() const;
+  // The type of every event in every call, in arrival order (the protocol-1 runs read the order here).
+  std::vector<std::string> EventTypes() const;
 
  private:
   class Service;
@@ -68,6 +71,10 @@ class TrackerPeer {
   std::vector<TrackerCall> calls_;
   std::vector<std::string> delivered_;
 };
+
+// The protocol-1 variant: points `endpoints` at a plain peer and the current world's gRPC transport
+// at plain credentials with short waits. The configuration then says "server_implementation_protocol" "1".
+void UsePlainTracker(const TrackerPeer& peer, ServiceEndpoints& endpoints);
 
 // A self-signed certificate for "localhost" and 127.0.0.1 (subject alternative names), as PEM texts.
 struct PemPair {

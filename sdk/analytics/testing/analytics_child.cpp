@@ -4,6 +4,8 @@
 // send:    posts <count> events and keeps running (prints "ready" once all left)
 // pause:   offline, logs <count> events, pauses the application and keeps running ("ready")
 // deliver: online; for gRPC sends one more event; exits 0 once nothing is stored, 1 after 30 s.
+//   analytics_child vip <dataDir>
+// vip:     makes the SDK root, marks the user VIP and keeps running (prints "ready").
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -18,13 +20,31 @@
 #include "sdk/analytics/testing/AnalyticsTestSupport.h"
 #include "sdk/config/Constants.h"
 #include "sdk/config/PreferencesStorage.h"
+#include "sdk/config/Zorvat.h"
 #include "sdk/net/ServiceEndpoints.h"
 #include "services/Kits.h"
 #include "services/android/AndroidBridge.h"
 
 using namespace zorvat;
 
+namespace {
+int MarkVipAndWait(const std::string& dataDir) {
+  engine::testing::TestGame game(testing::AnalyticsContent(), testing::AnalyticsApp(dataDir));
+  services::Kits::Current().SetAndroid(std::make_shared<services::FakeAndroidBridge>());
+  Zorvat* root = Zorvat::Instance();
+  if (!root) return 3;
+  root->SetVIPUser();
+  std::printf("ready\n");
+  std::fflush(stdout);
+  while (true) {
+    game.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "vip") return MarkVipAndWait(argv[2]);
   if (argc != 7) return 2;
   std::string transportName = argv[1], mode = argv[2], dataDir = argv[3], endpoint = argv[4], secret = argv[5];
   int count = std::stoi(argv[6]);

@@ -20,6 +20,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/testing/TestGame.h"
 
 namespace zorvat::testing {
@@ -105,6 +107,7 @@ struct LoopbackPeer::Impl {
   std::condition_variable stopped;
   bool stopping = false;
   std::map<std::string, Responder> routes;
+  Responder fallback;
   std::vector<CapturedRequest> requests;
   std::vector<std::string> log;
 
@@ -127,7 +130,11 @@ struct LoopbackPeer::Impl {
       std::lock_guard lock(mutex);
       requests.push_back(captured);
       auto it = routes.find(req.path);
-      if (it != routes.end()) responder = it->second;
+      if (it != routes.end()) {
+        responder = it->second;
+      } else {
+        responder = fallback;
+      }
     }
     Reply reply;
     if (responder) {
@@ -149,7 +156,9 @@ struct LoopbackPeer::Impl {
     std::string body = reply.body;
     if (reply.encrypt && !body.empty()) body = Mangled(Seal(key, body), reply.mangle);
     res.status = reply.status;
-    res.set_content(body, reply.encrypt ? "text/plain" : "application/json");
+    std::string type = reply.contentType;
+    if (type.empty()) type = reply.encrypt ? "text/plain" : "application/json";
+    res.set_content(body, type);
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
     log.push_back(std::to_string(ms) + " " + req.method + " " + req.path + " -> " + std::to_string(reply.status));
   }
@@ -210,6 +219,69 @@ void LoopbackPeer::Route(const std::string& path, Reply reply) {
 void LoopbackPeer::Route(const std::string& path, Responder responder) {
   std::lock_guard lock(impl_->mutex);
   impl_->routes[path] = std::move(responder);
+}
+
+void LoopbackPeer::RouteEverythingElse(Reply reply) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->fallback = [reply](const CapturedRequest&) { return reply; };
+}
+
+void LoopbackPeer::ServeConfiguration(const std::string& dataJson) {
+  Route(PeerPaths::Configuration, Reply{200, "{\"data\":" + dataJson + "}"});
+}
+
+void LoopbackPeer::ServeInstall() {
+  Route(PeerPaths::Install, [](const CapturedRequest&) {
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return Reply{200, "{\"t\":\"" + std::to_string(ms) + "\"}"};
+  });
+}
+
+void LoopbackPeer::ServeAnalytics() { Route(PeerPaths::Analytics, Reply{200, R"({"ok":true})"}); }
+
+void LoopbackPeer::ServeConsent(const std::string& getAnswerJson, bool acknowledged) {
+  Route(PeerPaths::GetConsent, Reply{200, getAnswerJson});
+  Route(PeerPaths::SetConsent, Reply{200, std::string(R"({"acknowledged":)") + (acknowledged ? "true" : "false") + "}"});
+}
+
+void LoopbackPeer::ServeStepback(const std::string& configJson) { Route(PeerPaths::Stepback, Reply{200, configJson}); }
+
+void LoopbackPeer::ServeCrossPromotion(const std::string& arrayJson) {
+  Route(PeerPaths::CrossPromotion, Reply{200, arrayJson});
+}
+
+std::string LoopbackPeer::ServeFile(const std::string& name, std::string bytes, std::string contentType) {
+  std::string path = std::string(PeerPaths::Files) + name;
+  Reply reply;
+  reply.body = std::move(bytes);
+  reply.encrypt = false;
+  reply.contentType = std::move(contentType);
+  Route(path, std::move(reply));
+  return Origin() + path;
+}
+
+std::vector<std::string> LoopbackPeer::Paths() const {
+  std::lock_guard lock(impl_->mutex);
+  std::vector<std::string> out;
+  for (const CapturedRequest& r : impl_->requests) out.push_back(r.path);
+  return out;
+}
+
+std::vector<std::string> LoopbackPeer::AnalyticsEventTypes() const {
+  std::lock_guard lock(impl_->mutex);
+  std::vector<std::string> out;
+  for (const CapturedRequest& r : impl_->requests) {
+    if (r.path != PeerPaths::Analytics || !r.decrypted) continue;
+    nlohmann::json body = nlohmann::json::parse(*r.decrypted, nullptr, false);
+    if (body.is_object() && body.contains("event_type") && body["event_type"].is_string()) out.push_back(body["event_type"]);
+  }
+  return out;
+}
+
+size_t LoopbackPeer::CountOf(const std::string& path) const {
+  std::lock_guard lock(impl_->mutex);
+  return static_cast<size_t>(std::count_if(impl_->requests.begin(), impl_->requests.end(),
+                                           [&](const CapturedRequest& r) { return r.path == path; }));
 }
 
 std::vector<CapturedRequest> LoopbackPeer::Requests() const {

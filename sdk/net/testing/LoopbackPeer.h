@@ -40,6 +40,21 @@ struct Reply {
   Mangle mangle = Mangle::None;  // applied to the encrypted message
   int delayMilliseconds = 0;
   bool stall = false;  // never answers while the peer runs
+  std::string contentType{};  // empty: "text/plain" when encrypted, else "application/json"
+};
+
+// The full paths of the SDK's requests on a peer whose endpoints come from `Endpoints()`.
+struct PeerPaths {
+  static constexpr const char* Configuration = "/configuration/v1";
+  static constexpr const char* Stepback = "/configuration/s/v3";
+  static constexpr const char* Install = "/install/v1";
+  static constexpr const char* Analytics = "/analytics/v3";
+  static constexpr const char* GetConsent = "/consent/c";
+  static constexpr const char* SetConsent = "/consent/s";
+  static constexpr const char* CrossPromotion = "/promo";
+  static constexpr const char* LtvRange = "/prediction/v1/p";
+  static constexpr const char* D0Range = "/prediction/v1/d";
+  static constexpr const char* Files = "/files/";  // prefix of the plain file route
 };
 
 // A real HTTP server on 127.0.0.1 at an ephemeral port, plain or TLS, for the SDK's requests. Each
@@ -66,6 +81,32 @@ class LoopbackPeer {
   // The answer for a full path ("/configuration/v1"); unscripted paths answer 404.
   void Route(const std::string& path, Reply reply);
   void Route(const std::string& path, Responder responder);
+
+  // Unscripted paths answer `reply` instead of 404 (the failure tables: 500 or a stall everywhere).
+  void RouteEverythingElse(Reply reply);
+
+  // The roles, answered the way the services answer (encrypted unless the reply says otherwise).
+  // Configuration: {"data": <dataJson>}.
+  void ServeConfiguration(const std::string& dataJson = "{}");
+  // Install registration: {"t": "<Unix ms>"}.
+  void ServeInstall();
+  // Analytics events: {"ok": true}.
+  void ServeAnalytics();
+  // Consent read answers `getAnswerJson` (a GetConsentResponse object); consent write acknowledges.
+  void ServeConsent(const std::string& getAnswerJson, bool acknowledged = true);
+  // Stepback: the StepbackConfig object as given.
+  void ServeStepback(const std::string& configJson);
+  // Cross-promotion: a JSON array of candidates as given.
+  void ServeCrossPromotion(const std::string& arrayJson);
+  // A plain (never encrypted) file under "/files/<name>"; returns its full URL.
+  std::string ServeFile(const std::string& name, std::string bytes, std::string contentType = "video/mp4");
+
+  // The paths of the requests in the order they arrived.
+  std::vector<std::string> Paths() const;
+  // The "event_type" of every analytics event that decrypted, in arrival order.
+  std::vector<std::string> AnalyticsEventTypes() const;
+  // How many requests arrived for `path`.
+  size_t CountOf(const std::string& path) const;
 
   std::vector<CapturedRequest> Requests() const;
   size_t RequestCount() const;
