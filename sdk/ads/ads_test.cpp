@@ -33,6 +33,8 @@ engine::Content AdsContent() {
     settings->AndroidInterstitialAdUnitId = "inter-1";
     settings->AndroidRewardedVideoAdUnitId = "rewarded-1";
     settings->LogLevel = LogLevel::Debug;
+    // A root made on demand must not start the start-up chain, which would start the kit again.
+    settings->DisableAutoInit = true;
     return settings;
   });
   return content;

@@ -50,7 +50,7 @@ GameObject* PixelCanvas(const std::string& name, int sortOrder) {
 
 // A centred label; a width of 0 spans the parent, so the text fits any screen.
 engine::RichText* Label(GameObject* parent, const std::string& text, engine::Vector2 anchor, engine::Vector2 size,
-                        engine::Color color = engine::Color{1, 1, 1, 1}) {
+                        engine::Color color = engine::Color{1, 1, 1, 1}, float fontSize = 0) {
   GameObject* go = GameObject::Create("Label", parent->GetTransform());
   RectTransform& rect = RectTransform::Of(*go);
   if (size.x == 0) {
@@ -62,6 +62,7 @@ engine::RichText* Label(GameObject* parent, const std::string& text, engine::Vec
   auto* label = go->AddComponent<engine::RichText>();
   label->SetText(text);
   label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  if (fontSize > 0) label->SetFontSize(fontSize);
   label->SetColor(color);
   label->SetRaycastTarget(false);
   return label;
@@ -150,7 +151,7 @@ void WindowMediation::RequestBanner(const std::string& adUnitId, BannerPosition,
       rect.SetPivot({0.5f, 0});
       strip->AddComponent<engine::Image>()->SetColor(engine::Color{0.95f, 0.95f, 0.95f, 1});
       Label(strip, "Banner " + adUnitId, {0.5f, 0.5f}, {kBannerWidth * scale, kBannerHeight * scale},
-            engine::Color{0.1f, 0.1f, 0.1f, 1});
+            engine::Color{0.1f, 0.1f, 0.1f, 1}, kBannerHeight * scale * 0.4f);
       banner_ = strip;
     }
     RectTransform& rect = RectTransform::Of(*banner_.Get());
