@@ -4,6 +4,7 @@
 #include "app/ZorvatPublisherServices.h"
 #include "shell/ShellContent.h"
 #include "shell/shop/ShopSceneContent.h"
+#include "minigames/aimed/ThreePointContest/ContestScene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
 #include "template/content/PlayframeTemplate.h"
 #include "template/content/TemplateShowcase.h"
@@ -21,6 +22,7 @@ engine::Content BuildGameContent() {
   AddShopScene(content);
   // The mini-games, each folder's Add<Name>Scene.
   AddWheelScene(content);
+  AddThreePointContestScenes(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.
   AddPlaceholderScenes(content);
   AddTemplateShowcaseScene(content);
