@@ -16,7 +16,7 @@
 #include "sdk/config/DeviceDataUtil.h"
 #include "sdk/config/DeviceUtils.h"
 #include "sdk/config/Guid.h"
-#include "sdk/config/InstallRecords.h"
+#include "sdk/net/Records.h"
 #include "sdk/config/Json.h"
 #include "sdk/config/Log.h"
 #include "sdk/config/Parse.h"

@@ -123,10 +123,13 @@ std::vector<Brisko::GameType> ParseLevelOrder(std::string_view text) {
   return order;
 }
 
-std::vector<int32_t> ParseIntList(std::string_view key, std::string_view text, int32_t fallback, int32_t minimum) {
-  std::vector<int32_t> values;
+namespace {
+// One list reader for both widths: unreadable pieces and pieces below `minimum` give `fallback`.
+template <class Int, class Parse>
+std::vector<Int> ParseList(std::string_view key, std::string_view text, Int fallback, Int minimum, Parse parse) {
+  std::vector<Int> values;
   for (const std::string& piece : SplitList(text)) {
-    std::optional<int32_t> value = shell::ParseRemoteInt(piece);
+    std::optional<Int> value = parse(piece);
     if (value && *value < minimum) {
       Log::Warning("remote \"" + std::string(key) + "\": entry " + piece + " is below " + std::to_string(minimum) +
                    "; using " + std::to_string(fallback));
@@ -136,19 +139,14 @@ std::vector<int32_t> ParseIntList(std::string_view key, std::string_view text, i
   }
   return values;
 }
+}  // namespace
+
+std::vector<int32_t> ParseIntList(std::string_view key, std::string_view text, int32_t fallback, int32_t minimum) {
+  return ParseList<int32_t>(key, text, fallback, minimum, [](const std::string& piece) { return shell::ParseRemoteInt(piece); });
+}
 
 std::vector<int64_t> ParseInt64List(std::string_view key, std::string_view text, int64_t fallback, int64_t minimum) {
-  std::vector<int64_t> values;
-  for (const std::string& piece : SplitList(text)) {
-    std::optional<int64_t> value = ParseInt64(piece);
-    if (value && *value < minimum) {
-      Log::Warning("remote \"" + std::string(key) + "\": entry " + piece + " is below " + std::to_string(minimum) +
-                   "; using " + std::to_string(fallback));
-      value.reset();
-    }
-    values.push_back(value.value_or(fallback));
-  }
-  return values;
+  return ParseList<int64_t>(key, text, fallback, minimum, [](const std::string& piece) { return ParseInt64(piece); });
 }
 
 }  // namespace remote_keys
