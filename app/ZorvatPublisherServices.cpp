@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/routine/Waits.h"
 #include "engine/core/world/Content.h"
 #include "sdk/ads/ZorvatAds.h"
 #include "sdk/analytics/ZorvatAnalytics.h"
@@ -13,6 +14,8 @@
 #include "sdk/consent/GDPRUI.h"
 #include "services/Kits.h"
 #include "services/mediation/WindowMediation.h"
+#include "template/core/Playframe.h"
+#include "template/ui/UIModule.h"
 
 namespace brisko {
 
@@ -34,6 +37,41 @@ zorvat::ExtraParams ToSdk(shell::LevelEventParams params) {
   }
   return out;
 }
+
+void SendLevelEvent(zorvat::ZorvatAnalytics& analytics, ZorvatPublisherServices::HeldLevelEvent event) {
+  analytics.LogLevelEvent(event.progress, event.level, ToSdk(event.status), event.time, ToSdk(std::move(event.extraParams)));
+}
+
+bool AnalyticsStarted() {
+  zorvat::ZorvatAnalytics* analytics = zorvat::ZorvatAnalytics::Registered();
+  return analytics && analytics->DidInit();
+}
+
+bool NoLevelTransition() {
+  const PlayframeNamespace::UIModule* ui = Playframe::UI();
+  return !ui || !ui->IsLevelTransitionInProgress();
+}
+
+// The shell closes a level by killing every tween, the SDK's persistent panels' included: a rate-us
+// panel opened during the fade would be left half drawn (dimmed, no buttons). So whatever the SDK
+// shows for an interstitial request waits until the next level is in.
+engine::Routine ShowInterstitialAfterTransition(std::function<void()> onComplete, bool ignoreConditions) {
+  engine::WaitUntil settled(&NoLevelTransition);
+  co_await std::move(settled);
+  zorvat::ZorvatAds::Instance().ShowInterstitial(std::move(onComplete), ignoreConditions);
+}
+
+// Runs on the SDK root, so it ends with the root.
+engine::Routine SendWhenAnalyticsStarts(std::shared_ptr<ZorvatPublisherServices::HeldLevelEvents> held) {
+  engine::WaitUntil started(&AnalyticsStarted);
+  co_await std::move(started);
+  held->flushScheduled = false;
+  std::vector<ZorvatPublisherServices::HeldLevelEvent> events = std::move(held->events);
+  held->events.clear();
+  if (zorvat::ZorvatAnalytics* analytics = zorvat::ZorvatAnalytics::Registered()) {
+    for (auto& event : events) SendLevelEvent(*analytics, std::move(event));
+  }
+}
 }  // namespace
 
 void ZorvatPublisherServices::Init() {
@@ -45,6 +83,11 @@ void ZorvatPublisherServices::Init() {
 }
 
 void ZorvatPublisherServices::ShowInterstitial(std::function<void()> onComplete, bool ignoreConditions) {
+  zorvat::Zorvat* root = zorvat::Zorvat::Registered();
+  if (root && !NoLevelTransition()) {
+    root->StartRoutine(ShowInterstitialAfterTransition(std::move(onComplete), ignoreConditions));
+    return;
+  }
   zorvat::ZorvatAds::Instance().ShowInterstitial(std::move(onComplete), ignoreConditions);
 }
 
@@ -74,8 +117,23 @@ void ZorvatPublisherServices::ActivateSettingsPanel() {
 
 void ZorvatPublisherServices::LogLevelEvent(int32_t progress, std::string level, shell::LevelStatus status,
                                             std::optional<double> time, shell::LevelEventParams extraParams) {
-  if (zorvat::ZorvatAnalytics* analytics = zorvat::ZorvatAnalytics::Instance()) {
-    analytics->LogLevelEvent(progress, level, ToSdk(status), time, ToSdk(std::move(extraParams)));
+  HeldLevelEvent event{progress, std::move(level), status, time, std::move(extraParams)};
+  zorvat::ZorvatAnalytics* analytics = zorvat::ZorvatAnalytics::Instance();
+  if (!analytics) return;
+  if (analytics->DidInit() && held_->events.empty()) {
+    SendLevelEvent(*analytics, std::move(event));
+    return;
+  }
+  // Before the analytics start the SDK would drop the event: hold it, in order, until then.
+  zorvat::Zorvat* root = zorvat::Zorvat::Registered();
+  if (!root) {
+    SendLevelEvent(*analytics, std::move(event));
+    return;
+  }
+  held_->events.push_back(std::move(event));
+  if (!held_->flushScheduled) {
+    held_->flushScheduled = true;
+    root->StartRoutine(SendWhenAnalyticsStarts(held_));
   }
 }
 

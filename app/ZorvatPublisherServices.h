@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "shell/sdk/PublisherServices.h"
 
 namespace engine {
@@ -21,6 +24,23 @@ class ZorvatPublisherServices : public shell::PublisherServices {
   void ActivateSettingsPanel() override;
   void LogLevelEvent(int32_t progress, std::string level, shell::LevelStatus status, std::optional<double> time,
                      shell::LevelEventParams extraParams) override;
+
+  struct HeldLevelEvent {
+    int32_t progress = 0;
+    std::string level;
+    shell::LevelStatus status = shell::LevelStatus::Start;
+    std::optional<double> time;
+    shell::LevelEventParams extraParams;
+  };
+  // Level events logged before the SDK's analytics has started (the first level's start usually
+  // is: the chain is still fetching its configuration), kept in order until it has.
+  struct HeldLevelEvents {
+    std::vector<HeldLevelEvent> events;
+    bool flushScheduled = false;
+  };
+
+ private:
+  std::shared_ptr<HeldLevelEvents> held_ = std::make_shared<HeldLevelEvents>();
 };
 
 struct PublisherSdkOptions {
