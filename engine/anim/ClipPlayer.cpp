@@ -135,6 +135,12 @@ void ClipPlayer::OnDisable() {
 
 void ClipPlayer::Sample() { Pose(); }
 
+void ClipPlayer::PrepareBindings() {
+  blender_.SetRoot(GetGameObject());
+  for (auto& s : states_) blender_.Prepare(s->clip);
+  windows_.reserve(states_.size());
+}
+
 void ClipPlayer::Pose() {
   blender_.SetRoot(GetGameObject());
   blender_.BeginFrame();

@@ -57,6 +57,9 @@ class ClipPlayer : public Component {
   ClipState* GetState(std::string_view name);
   // Poses the object at the playing clips' current times now.
   void Sample();
+  // Resolves every clip's bindings now, without posing, so that a first play in steady play does
+  // not allocate. The hierarchy under the player should be complete.
+  void PrepareBindings();
 
   void OnEnable() override;
   void OnDisable() override;

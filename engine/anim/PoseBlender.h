@@ -23,6 +23,11 @@ class PoseBlender {
   // Forgets every resolved binding (after the hierarchy under the root changed).
   void Rebind();
 
+  // Resolves the clip's bindings ahead of its first AddClip.
+  void Prepare(const ClipPtr& clip) {
+    if (clip) MapFor(clip);
+  }
+
   void BeginFrame();
   void BeginLayer();
   // Adds clip at `clipTime` (already wrapped) with `weight`. With `skipRoot`, the root's position

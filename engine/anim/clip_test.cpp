@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/EventWindow.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestGame.h"
 
 using namespace engine;
@@ -135,6 +136,21 @@ TEST_F(PlayerFixture, PlaysTheDefaultClipToItsEndThenStopsHoldingTheLastPose) {
   EXPECT_FLOAT_EQ(go->GetTransform()->LocalScale().x, 1.0f);
   EXPECT_EQ(counter->hits, 1) << "the event at the clip's end fires once";
   game.StepSeconds(0.5);
+  EXPECT_EQ(counter->hits, 1);
+}
+
+TEST_F(PlayerFixture, PreparedBindingsLeaveThePoseAloneAndTheFirstPlayAllocatesNothing) {
+  go->GetTransform()->SetLocalScale({0.3f, 0.3f, 0.3f});
+  player->PrepareBindings();
+  game.Step(1);
+  EXPECT_FLOAT_EQ(go->GetTransform()->LocalScale().x, 0.3f) << "preparing poses nothing";
+  engine::testing::AllocationCounter::Start();
+  ASSERT_TRUE(player->Play());
+  game.StepSeconds(0.25);
+  EXPECT_EQ(engine::testing::AllocationCounter::Stop(), 0u);
+  EXPECT_NEAR(go->GetTransform()->LocalScale().x, 0.5f, 0.05f);
+  game.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(go->GetTransform()->LocalScale().x, 1.0f);
   EXPECT_EQ(counter->hits, 1);
 }
 

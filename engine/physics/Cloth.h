@@ -19,8 +19,12 @@ struct ClothSphereColliderPair {
 class Cloth final : public Component {
  public:
   const std::vector<ClothSphereColliderPair>& SphereColliders() const { return spheres_; }
-  void SetSphereColliders(std::vector<ClothSphereColliderPair> spheres) { spheres_ = std::move(spheres); }
+  // A copy reuses the list's storage, so switching a net on in play allocates nothing.
+  void SetSphereColliders(const std::vector<ClothSphereColliderPair>& spheres) { spheres_.assign(spheres.begin(), spheres.end()); }
+  void SetSphereColliders(std::vector<ClothSphereColliderPair>&& spheres) { spheres_ = std::move(spheres); }
   void ClearSphereColliders() { spheres_.clear(); }
+  // Room for a list of n, made ahead of play.
+  void ReserveSphereColliders(size_t n) { spheres_.reserve(n); }
 
  private:
   std::vector<ClothSphereColliderPair> spheres_;

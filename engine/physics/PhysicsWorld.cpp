@@ -117,6 +117,7 @@ PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
   gCompoundChildShapePairCallback = &ChildPairAllowed;
   gCompoundCompoundChildShapePairCallback = &ChildPairAllowed;
   gDeactivationTime = kSleepDelay;
+  touches_.reserve(128);  // raw touches of a busy step; a fresh world's first contacts allocate nothing
 
   Bullet& b = *bullet_;
   b.world.setGravity(btVector3(0, 0, 0));  // gravity is applied here, as half kicks around each step

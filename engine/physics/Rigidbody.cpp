@@ -29,6 +29,8 @@ Rigidbody::Rigidbody() {
   body_->setUserIndex(kBodyObject);
   body_->setCollisionFlags(body_->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   body_->setDamping(0, 0);  // drag is applied by the world, in the engine's own form
+  // Room for the usual few colliders, so that a collider enabled in play attaches without allocating.
+  solids_.reserve(4);
   ApplyMassProps();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
+#include "template/coins/CoinState.h"
 #include "template/coins/SpawnedCoin.h"
 #include "template/ui/UIModule.h"
 #include "template/widgets/TMP_IntegerText.h"
@@ -29,12 +30,18 @@ void UIModule::SetUpCoins() {
   RectTransform* parent = spawnedCoinParent.Get();
   if (!parent || !spawnedCoinTemplate) return;
   parent->GetGameObject()->SetActive(false);
+  // The coin fly-in of a basket allocates nothing: the coin state and the list exist already, and
+  // each pooled coin holds a curve of the right size to copy into.
+  CoinState::Current();
+  activeSpawnedCoins.reserve(16);
+  if (ClipPlayer* bump = totalCoinsTextAnim.Get()) bump->PrepareBindings();
   spawnedCoinsPool = std::make_unique<SimplePool<SpawnedCoin>>(
       16,
       [this]() -> SpawnedCoin* {
         RectTransform* holder = spawnedCoinParent.Get();
         SpawnedCoin* coin = holder ? InstantiateAs<SpawnedCoin>(spawnedCoinTemplate, holder->GetTransform()) : nullptr;
         if (!coin) return nullptr;
+        coin->scaleCurve = collectedCoinsScaleCurve;
         coin->OnAnimationCompleted = [this](SpawnedCoin* landed) {
           if (spawnedCoinsPool) spawnedCoinsPool->Push(landed);
         };

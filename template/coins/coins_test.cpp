@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/ui/Sprite.h"
 #include "template/coins/Coin3D.h"
 #include "template/coins/CurrencyIconHolder.h"
@@ -89,6 +90,19 @@ TEST(CoinFlyIn, FlightStartsAtThePointLandsInTimeAndRefillsThePool) {
   EXPECT_EQ(ui.DisplayedTotalCoins, 40);
   EXPECT_FALSE(ui.spawnedCoinParent->GetGameObject()->ActiveSelf());
   EXPECT_EQ(ui.spawnedCoinsPool->Count(), 20) << "four coins were made beyond the first 16 and pooled too";
+}
+
+TEST(CoinFlyIn, AFlyInAndItsLandingAllocateNothingOnceTheHubIsUp) {
+  UiTestHub hub;
+  UIModule& ui = *hub.ui;
+  ui.SetTotalCoins(0, false);
+  hub.game.Step();
+  engine::testing::AllocationCounter::Start();
+  ui.SpawnCollectedCoins({300, 400, 0}, 5, 10);
+  hub.game.StepSeconds(1.4);
+  EXPECT_EQ(engine::testing::AllocationCounter::Stop(), 0u);
+  EXPECT_EQ(ui.DisplayedTotalCoins, 10);
+  EXPECT_TRUE(ui.activeSpawnedCoins.empty());
 }
 
 TEST(CoinFlyIn, AWalletTotalDuringAFlightIsWhereTheCounterEnds) {

@@ -95,6 +95,8 @@ void Logger::RemoveSink(int id) {
 void Logger::StartCapture() {
   std::lock_guard lock(mutex_);
   capturing_ = true;
+  // Room up front, so lines logged in play add no list growth to a measured frame.
+  if (captured_.capacity() < 256) captured_.reserve(256);
 }
 
 void Logger::StopCapture() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/routine/FramePool.h"
+
 namespace engine {
 
 // A flag that a producer sets once: a tween on completion or kill, an async task, a web request.
@@ -12,6 +14,7 @@ struct Completion {
 
 using CompletionPtr = std::shared_ptr<Completion>;
 
-inline CompletionPtr MakeCompletion() { return std::make_shared<Completion>(); }
+// From the frame pool: a routine awaiting a tween makes one per wait.
+inline CompletionPtr MakeCompletion() { return std::allocate_shared<Completion>(FramePoolAllocator<Completion>()); }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <utility>
 
 #include "engine/core/routine/Completion.h"
+#include "engine/core/routine/FramePool.h"
 #include "engine/core/routine/RoutineHandle.h"
 
 namespace engine {
@@ -36,6 +38,10 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { exception = std::current_exception(); }
+
+    // Frames come from the pool: starting a routine in play reuses an ended one's frame.
+    static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FramePool::Free(frame, size); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

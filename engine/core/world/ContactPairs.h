@@ -62,7 +62,12 @@ class ContactPairs {
     int touch;  // index into the touches given to Update, -1 for exits
   };
 
-  explicit ContactPairs(TriggerSwitch onSwitch) : onSwitch_(onSwitch) {}
+  // The lists get room for a busy scene at once: a fresh world's first contacts allocate nothing.
+  explicit ContactPairs(TriggerSwitch onSwitch) : onSwitch_(onSwitch) {
+    pairs_.reserve(kInitialRoom);
+    next_.reserve(kInitialRoom);
+    events_.reserve(2 * kInitialRoom);
+  }
 
   // Sorts raw touches by pair and folds each pair's later entries into its first with
   // `fold(into, from)`, then keeps the pairs `keep(touch)` accepts (it may still edit the touch).
@@ -126,6 +131,7 @@ class ContactPairs {
   const std::vector<Pair>& Pairs() const { return pairs_; }  // sorted by key
 
  private:
+  static constexpr size_t kInitialRoom = 64;
   TriggerSwitch onSwitch_;
   std::vector<Pair> pairs_, next_;
   std::vector<Event> events_;

@@ -14,6 +14,7 @@ class Component;
 // inactive or disabled and end on cancel or when the owner is destroyed.
 class DelayedCalls {
  public:
+  DelayedCalls() { calls_.reserve(32); }  // a fresh world's first calls in play allocate nothing
   void Add(Component& owner, std::string method, double due, float period, bool repeating);
   void Cancel(const Component& owner);
   void Cancel(const Component& owner, std::string_view method);

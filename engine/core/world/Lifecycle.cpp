@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/object/GameObject.h"
+#include "engine/core/world/StableSort.h"
 #include "engine/core/world/World.h"
 
 namespace engine {
@@ -91,19 +92,32 @@ void World::Reconcile(GameObject& root) {
     deferred_.push_back(&root);
     return;
   }
-  std::vector<GameObject*> one{&root};
-  Reconcile(one);
+  GameObject* one = &root;
+  Reconcile(std::span<GameObject* const>(&one, 1));
 }
 
 // Brings every component under `roots` in line with its object's active state: disables first
 // (parents first), then creation and enable handlers as one batch in execution order.
-void World::Reconcile(const std::vector<GameObject*>& roots) {
+void World::Reconcile(std::span<GameObject* const> roots) {
   if (buildDepth_ > 0) {
     deferred_.insert(deferred_.end(), roots.begin(), roots.end());
     return;
   }
-  std::vector<Component*> toDisable;
-  std::vector<Component*> toEnable;
+  // Handlers below may reconcile again; each depth keeps its own reused lists.
+  if (reconcileDepth_ == reconcileLists_.size()) reconcileLists_.push_back(std::make_unique<ReconcileLists>());
+  ReconcileLists& lists = *reconcileLists_[reconcileDepth_];
+  struct DepthScope {
+    size_t& depth;
+    ReconcileLists& lists;
+    DepthScope(size_t& d, ReconcileLists& l) : depth(d), lists(l) { ++depth; }
+    ~DepthScope() {
+      --depth;
+      lists.toDisable.clear();
+      lists.toEnable.clear();
+    }
+  } scope(reconcileDepth_, lists);
+  std::vector<Component*>& toDisable = lists.toDisable;
+  std::vector<Component*>& toEnable = lists.toEnable;
   bool anyDeactivated = false;
 
   auto walk = [&](auto& self, GameObject* go, bool parentActive) -> void {
@@ -133,8 +147,10 @@ void World::Reconcile(const std::vector<GameObject*>& roots) {
   if (anyDeactivated) routines_.StopOrphaned();
 
   if (toEnable.empty()) return;
-  std::stable_sort(toEnable.begin(), toEnable.end(),
-                   [](const Component* a, const Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
+  // Stable: equal orders keep the depth-first walk order. The sort finishes before any handler
+  // runs, so one scratch buffer serves every depth.
+  StableSort(toEnable, sortScratch_,
+             [](const Component* a, const Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
   for (Component* c : toEnable) {
     if (!c->awoken_) c->sequence_ = nextSequence_++;
   }
@@ -160,7 +176,8 @@ void World::Reconcile(const std::vector<GameObject*>& roots) {
 void World::DrainStarts() {
   while (!pendingStarts_.empty()) {
     startBatch_.swap(pendingStarts_);
-    std::stable_sort(startBatch_.begin(), startBatch_.end(), ExecutesBefore);
+    // Sequences are unique, so the order is total and an unstable in-place sort is exact.
+    std::sort(startBatch_.begin(), startBatch_.end(), ExecutesBefore);
     for (Component* c : startBatch_) {
       c->startQueued_ = false;
       if (c->started_ || c->destroyPending_ || !c->IsActiveAndEnabled()) continue;
@@ -173,13 +190,26 @@ void World::DrainStarts() {
 
 void World::MergePending() {
   if (pendingPhase_.empty()) return;
-  std::stable_sort(pendingPhase_.begin(), pendingPhase_.end(), ExecutesBefore);
+  // Sequences are unique, so the order is total and an unstable in-place sort is exact.
+  std::sort(pendingPhase_.begin(), pendingPhase_.end(), ExecutesBefore);
+  // Merges from the back: the list's tail is free room, so only the (small) new batch is copied.
   auto merge = [&](std::vector<Component*>& list, bool Component::*skip) {
-    size_t middle = list.size();
+    mergeScratch_.clear();
     for (Component* c : pendingPhase_) {
-      if (!(c->*skip) && !c->destroyPending_) list.push_back(c);
+      if (!(c->*skip) && !c->destroyPending_) mergeScratch_.push_back(c);
     }
-    std::inplace_merge(list.begin(), list.begin() + static_cast<long>(middle), list.end(), ExecutesBefore);
+    if (mergeScratch_.empty()) return;
+    size_t i = list.size();
+    size_t j = mergeScratch_.size();
+    list.resize(list.size() + j);
+    size_t out = list.size();
+    while (j > 0) {
+      if (i > 0 && ExecutesBefore(mergeScratch_[j - 1], list[i - 1])) {
+        list[--out] = list[--i];
+      } else {
+        list[--out] = mergeScratch_[--j];
+      }
+    }
   };
   merge(updates_, &Component::skipUpdate_);
   merge(lateUpdates_, &Component::skipLateUpdate_);

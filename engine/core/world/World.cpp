@@ -5,6 +5,7 @@
 
 #include "engine/core/app/AppInfo.h"
 #include "engine/core/object/GameObject.h"
+#include "engine/core/routine/FramePool.h"
 #include "engine/core/storage/FileSystem.h"
 #include "engine/core/time/Clock.h"
 #include "engine/core/util/TypeName.h"
@@ -37,6 +38,22 @@ World::World(Content content, WorldConfig config)
   persistentScene_.id_ = SceneId{-1};
   persistentScene_.name_ = "DontDestroyOnLoad";
   persistentScene_.loaded_ = true;
+  // Room, made once, for the usual batches and nesting of activation changes in play.
+  for (int depth = 0; depth < 4; ++depth) {
+    auto lists = std::make_unique<ReconcileLists>();
+    lists->toDisable.reserve(64);
+    lists->toEnable.reserve(64);
+    reconcileLists_.push_back(std::move(lists));
+  }
+  FramePool::Warm();
+  sortScratch_.reserve(256);
+  mergeScratch_.reserve(64);
+  updates_.reserve(256);
+  lateUpdates_.reserve(256);
+  fixedUpdates_.reserve(256);
+  pendingPhase_.reserve(64);
+  pendingStarts_.reserve(64);
+  startBatch_.reserve(64);
   for (auto& make : content_.services) make(*this);
 }
 

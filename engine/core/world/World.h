@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -162,7 +163,7 @@ class World {
   void RunHooks(const std::vector<Content::Hook>& hooks, const char* when);
 
   // lifecycle
-  void Reconcile(const std::vector<GameObject*>& roots);
+  void Reconcile(std::span<GameObject* const> roots);
   void Reconcile(GameObject& root);
   void DrainStarts();
   enum class Phase { Fixed, Update, Late };
@@ -215,6 +216,15 @@ class World {
 
   std::vector<Component*> updates_, lateUpdates_, fixedUpdates_, pendingPhase_;
   std::vector<Component*> pendingStarts_, startBatch_;
+  // Reusable buffers, so that activation changes and the phase merges allocate nothing in steady
+  // play. Handlers run inside Reconcile may reconcile again: each nesting depth has its own lists
+  // (boxed, so that a deeper level's creation never moves a shallower one's).
+  struct ReconcileLists {
+    std::vector<Component*> toDisable, toEnable;
+  };
+  std::vector<std::unique_ptr<ReconcileLists>> reconcileLists_;
+  size_t reconcileDepth_ = 0;
+  std::vector<Component*> sortScratch_, mergeScratch_;
   uint64_t nextSequence_ = 1;
   uint64_t nextInstanceId_ = 1;
   bool phaseListsDirty_ = false;

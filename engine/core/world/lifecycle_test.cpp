@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/HandlerTrace.h"
 #include "engine/testing/TestGame.h"
 
@@ -261,3 +264,108 @@ TEST(LifecycleEdges, AChildMadeUnderADyingParentNeverStartsAndDiesWithIt) {
   EXPECT_TRUE(log.lines.empty());
 }
 }  // namespace
+
+namespace {
+
+// Records handler calls into a fixed list, so that recording allocates nothing.
+struct CallLog {
+  int calls[64] = {};
+  int count = 0;
+  void Add(int id) {
+    if (count < 64) calls[count++] = id;
+  }
+  std::vector<int> Take() {
+    std::vector<int> out(calls, calls + count);
+    count = 0;
+    return out;
+  }
+};
+
+struct Numbered : Component {
+  CallLog* log = nullptr;
+  int id = 0;
+  GameObject* toggle = nullptr;  // switched on from this enable handler: a nested activation
+  void OnEnable() override {
+    if (log) log->Add(id);  // unset while AddComponent enables it on an active object
+    if (toggle) toggle->SetActive(true);
+  }
+  void OnDisable() override {
+    if (toggle) toggle->SetActive(false);
+  }
+  void Update() override { log->Add(100 + id); }
+};
+struct EarlyNumbered : Numbered {
+  static constexpr int executionOrder = -5;
+};
+struct LateNumbered : Numbered {
+  static constexpr int executionOrder = 5;
+};
+
+template <class T>
+T* AddNumbered(GameObject& go, CallLog& log, int id) {
+  auto* c = go.AddComponent<T>();
+  c->log = &log;
+  c->id = id;
+  return c;
+}
+
+}  // namespace
+
+TEST(LifecycleInPlay, ActivationChangesKeepTheirOrderAndAllocateNothingOnceWarm) {
+  CallLog log;
+  TestGame game;
+  game.Boot();
+  GameObject* root = GameObject::Create("Root");
+  root->SetActive(false);
+  AddNumbered<LateNumbered>(*root, log, 1);
+  Numbered* two = AddNumbered<Numbered>(*root, log, 2);
+  GameObject* child = GameObject::Create("Child", root->GetTransform());
+  AddNumbered<EarlyNumbered>(*child, log, 3);
+  AddNumbered<Numbered>(*child, log, 4);
+  GameObject* other = GameObject::Create("Other");
+  other->SetActive(false);
+  AddNumbered<Numbered>(*other, log, 5);
+  two->toggle = other;
+
+  // Execution order first, then the walk order (parent first, add order); the nested
+  // activation from 2's enable runs inside it.
+  const std::vector<int> expected{3, 2, 5, 4, 1};
+  root->SetActive(true);
+  EXPECT_EQ(log.Take(), expected);
+  root->SetActive(false);
+  game.Step(1);
+  log.Take();
+
+  uint64_t allocations = 0;
+  for (int round = 0; round < 3; ++round) {
+    engine::testing::AllocationCounter::Start();
+    root->SetActive(true);
+    allocations += engine::testing::AllocationCounter::Stop();
+    EXPECT_EQ(log.Take(), expected) << "round " << round;
+    engine::testing::AllocationCounter::Start();
+    root->SetActive(false);
+    game.Step(1);
+    allocations += engine::testing::AllocationCounter::Stop();
+    log.Take();
+  }
+  EXPECT_EQ(allocations, 0u);
+}
+
+TEST(LifecycleInPlay, ComponentsAwokenInLaterFramesJoinTheUpdatesInExecutionOrder) {
+  CallLog log;
+  TestGame game;
+  game.Boot();
+  GameObject* a = GameObject::Create("A");
+  AddNumbered<Numbered>(*a, log, 1);
+  AddNumbered<LateNumbered>(*a, log, 2);
+  game.Step(1);
+  GameObject* b = GameObject::Create("B");
+  AddNumbered<EarlyNumbered>(*b, log, 3);
+  AddNumbered<Numbered>(*b, log, 4);
+  AddNumbered<LateNumbered>(*b, log, 5);
+  game.Step(1);
+  log.Take();
+  game.Step(1);
+  // Order -5, then 0 by awakening, then 5 by awakening.
+  EXPECT_EQ(log.Take(), (std::vector<int>{103, 101, 104, 102, 105}));
+}

@@ -13,7 +13,7 @@ namespace Basketball::Wheel {
 
 using namespace engine;
 
-void Ball::Awake() { RegisterMethod("CheckFalling", &Ball::CheckFalling); }
+Ball::Ball() { RegisterMethod("CheckFalling", &Ball::CheckFalling); }
 
 void Ball::OnEnable() {
   // Once: the repeating call goes on while the ball is pooled, so each ball in play is checked.

@@ -16,7 +16,9 @@ class Ball : public engine::Component {
   // Turns the sphere collider off after `delay` seconds of scaled time.
   void DisableCollider(float delay);
 
-  void Awake() override;
+  // Registers "CheckFalling" at construction (pool fill), so a pooled ball's first activation in
+  // play allocates nothing.
+  Ball();
   void OnEnable() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
   // A touch shell around a fast obstacle: the engine reports a contact only when the pair still

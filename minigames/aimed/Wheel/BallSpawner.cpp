@@ -1,5 +1,8 @@
 #include "minigames/aimed/Wheel/BallSpawner.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/log/Logger.h"
 #include "engine/core/object/GameObject.h"
 #include "engine/core/object/Transform.h"
@@ -14,9 +17,29 @@ namespace Basketball::Wheel {
 
 using namespace engine;
 
-void BallSpawner::Start() { StartRoutine(SpawnAnimation()); }
+void BallSpawner::Start() {
+  ReserveRoomForBalls();
+  StartRoutine(SpawnAnimation());
+}
 
-void BallSpawner::SpawnBall() { StartRoutine(SpawnAnimation()); }
+// Each spawn parents its ball here, and a ball stays here once thrown, so the child list grows
+// with the first spawns of a level. Moving the pooled balls here and back at once (local values
+// kept, order kept) gives the list its room up front, so no spawn in play allocates.
+void BallSpawner::ReserveRoomForBalls() {
+  auto pooler = ObjectPooler::Instance();
+  if (!pooler) return;
+  auto ring = pooler->PoolDictionary.find(POOL_TAG);
+  if (ring == pooler->PoolDictionary.end()) return;
+  Transform* self = GetTransform();
+  std::vector<std::pair<Transform*, Transform*>> moved;  // ball, its home
+  for (const Ref<GameObject>& ball : ring->second) {
+    Transform* t = ball ? ball->GetTransform() : nullptr;
+    if (!t || t->Parent() == self) continue;
+    moved.emplace_back(t, t->Parent());
+    t->SetParent(self, false);
+  }
+  for (auto [t, home] : moved) t->SetParent(home, false);
+}
 
 Routine BallSpawner::SpawnAnimation() {
   co_await BetterWaitForSeconds::Wait(0.1f);

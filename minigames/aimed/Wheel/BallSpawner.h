@@ -14,6 +14,9 @@ class BallSpawner : public Base::SingletonBehaviour<BallSpawner> {
   void SpawnBall();
 
   void Start() override;
+
+ private:
+  void ReserveRoomForBalls();
 };
 
 }  // namespace Basketball::Wheel

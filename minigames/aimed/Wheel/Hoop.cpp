@@ -55,6 +55,12 @@ void Hoop::DisableComponents(float delay) {
   if (scoreTrigger) {
     if (auto* box = scoreTrigger->GetComponent<BoxCollider>()) box->SetEnabled(false);
   }
+  // The net's list gets its room now (the wheel switches every hoop off at start), so switching
+  // it on in play copies into it without allocating.
+  if (Net) {
+    auto manager = GameManager::Instance();
+    if (auto* cloth = Net->GetComponent<Cloth>(); cloth && manager) cloth->ReserveSphereColliders(manager->BallColliderPairs.size());
+  }
   if (clothOff_.IsValid()) StopRoutine(clothOff_);
   clothOff_ = StartRoutine(DisableCloth(delay));
 }
