@@ -13,7 +13,8 @@ class Component;
 // Owns every started routine and resumes them in start order.
 class RoutineScheduler {
  public:
-  RoutineScheduler() = default;
+  // Room for routines started from inside running ones, so nesting adds no growth in play.
+  RoutineScheduler() { running_.reserve(8); }
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
   ~RoutineScheduler();

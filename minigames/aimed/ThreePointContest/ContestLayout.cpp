@@ -38,7 +38,7 @@ const ContestLayout& ClassicLayout() {
     l.gravity = -9.81f;
     l.ballCoins = 2;
     l.moneyCoins = 4;
-    l.levels = {{3, 3}, {4, 2}, {7, 1}, {2, 3}, {5, 1}};
+    l.levels = {{3, 3}, {4, 2}, {7, 1}, {2, 3}, {6, 1}};
     return l;
   }();
   return layout;
@@ -54,7 +54,7 @@ const ContestLayout& V2Layout() {
     l.gravity = -11.0f;
     l.ballCoins = 2;
     l.moneyCoins = 5;
-    l.levels = {{5, 3}, {4, 3}, {5, 2}, {3, 3}, {4, 2}};
+    l.levels = {{5, 3}, {4, 3}, {5, 2}, {3, 3}, {3, 3}};
     return l;
   }();
   return layout;

@@ -46,6 +46,7 @@
 #include "minigames/aimed/ThreePointContest/StandAndPositionsGroup.h"
 #include "minigames/aimed/ThreePointContest/ThreePointContestController.h"
 #include "minigames/aimed/ThreePointContest/TopBarController.h"
+#include "minigames/aimed/kit/SceneParts.h"
 #include "shell/kit/InputReceiver.h"
 #include "shell/kit/NonDrawingGraphic.h"
 
@@ -77,14 +78,6 @@ GameObject* SolidBox(const std::string& name, Transform* parent, const Vector3& 
   return box;
 }
 
-int NamedLayer(const char* name, int fallback) {
-  int layer = LayerMask::NameToLayer(name);
-  if (layer < 0) {
-    World::Current().Layers().SetName(fallback, name);
-    layer = fallback;
-  }
-  return layer;
-}
 
 struct Palette {
   std::shared_ptr<Material> floor = Flat(Color(0.78f, 0.55f, 0.32f, 1));
@@ -100,27 +93,6 @@ struct Palette {
   std::shared_ptr<Material> shirt = Flat(Color(0.85f, 0.15f, 0.2f, 1));
   std::shared_ptr<Material> skin = Flat(Color(0.75f, 0.55f, 0.4f, 1));
 };
-
-// An open cone: the net under the ring.
-std::shared_ptr<Mesh> NetMesh(float topRadius, float bottomRadius, float height) {
-  constexpr int segments = 16;
-  std::vector<Vector3> vertices;
-  std::vector<uint32_t> triangles;
-  for (int i = 0; i <= segments; ++i) {
-    const float a = 2.0f * Mathf::PI * static_cast<float>(i) / segments;
-    vertices.push_back({topRadius * std::cos(a), 0, topRadius * std::sin(a)});
-    vertices.push_back({bottomRadius * std::cos(a), -height, bottomRadius * std::sin(a)});
-  }
-  for (uint32_t i = 0; i < segments; ++i) {
-    const uint32_t t0 = 2 * i, b0 = t0 + 1, t1 = t0 + 2, b1 = t0 + 3;
-    triangles.insert(triangles.end(), {t0, t1, b0, b0, t1, b1, t0, b0, t1, b0, b1, t1});
-  }
-  auto mesh = std::make_shared<Mesh>();
-  mesh->SetVertices(vertices);
-  mesh->SetTriangles(triangles);
-  mesh->RecalculateNormals();
-  return mesh;
-}
 
 void BuildCourt(const Palette& p) {
   SolidBox("Floor", nullptr, {0, -0.05f, -4}, {30, 0.1f, 30}, p.floor);
@@ -177,7 +149,7 @@ Hoop* BuildHoop(const ContestLayout& layout, const Palette& p) {
   counterBox->SetIsTrigger(true);
   counter->AddComponent<ScoreCounter>();
 
-  GameObject* net = Visual("Net", hoopTr, NetMesh(layout.ringRadius, layout.ringRadius * 0.6f, 0.4f), p.net);
+  GameObject* net = Visual("Net", hoopTr, Brisko::AimedShot::NetMesh(layout.ringRadius, layout.ringRadius * 0.6f, 0.4f), p.net);
   net->AddComponent<Cloth>();
   net->AddComponent<Net>();
 
@@ -432,8 +404,8 @@ GameObject* BuildLevel(const ContestLayout& layout, const Palette& p, int index,
 }  // namespace
 
 void BuildContestScene(Scene&, const ContestLayout& layout) {
-  const int ballLayer = NamedLayer(BALL_LAYER, BALL_LAYER_INDEX);
-  const int moneyLayer = NamedLayer(SELECTED_BALL_LAYER, SELECTED_BALL_LAYER_INDEX);
+  const int ballLayer = Brisko::AimedShot::NamedLayer(BALL_LAYER, BALL_LAYER_INDEX);
+  const int moneyLayer = Brisko::AimedShot::NamedLayer(SELECTED_BALL_LAYER, SELECTED_BALL_LAYER_INDEX);
   const Palette palette;
 
   // The camera first: the hoop looks the main camera up when it is created.

@@ -7,7 +7,6 @@
 #include "engine/core/object/GameObject.h"
 #include "engine/core/routine/Waits.h"
 #include "engine/core/storage/Prefs.h"
-#include "engine/core/time/Time.h"
 #include "engine/device/Haptics.h"
 #include "engine/device/QualitySettings.h"
 #include "minigames/aimed/ThreePointContest/CameraController.h"
@@ -90,10 +89,9 @@ void GameManager::HideTutorial() {
 
 void GameManager::OnGameEnded() {
   CanPlay = false;
+  // Decided now, with the last ball still in the air: its basket earns coins but changes nothing.
   if (_scoreCount >= goal) {
     StartRoutine(LevelCompletedRoutine());
-  } else if (lastBallCanComplete) {
-    StartRoutine(LastBallRoutine());
   } else {
     StartRoutine(LevelFailedRoutine());
   }
@@ -126,10 +124,6 @@ Routine GameManager::LevelCompletedRoutine() {
     auto camera = CameraController::Instance();
     return camera && camera->cameraFollow;
   });
-  co_await CompletedTail();
-}
-
-Routine GameManager::CompletedTail() {
   co_await WaitSeconds(1.0f);
   if (auto* ui = Playframe::UI()) ui->PlayCelebrationParticles();
   co_await WaitSeconds(1.5f);
@@ -138,23 +132,8 @@ Routine GameManager::CompletedTail() {
 
 Routine GameManager::LevelFailedRoutine() {
   co_await WaitSeconds(FAIL_DELAY);
-  FailedTail();
-}
-
-void GameManager::FailedTail() {
   GameMaster::IncrementFanCount(-_givenFanCount, std::nullopt, 1, 30);
   if (auto levels = LevelManager::Instance()) levels->OnLevelFailed();
-}
-
-Routine GameManager::LastBallRoutine() {
-  // Balls still in the air at the last launch: their baskets within the failure delay count.
-  const float failAt = Time::TimeSinceSceneLoad() + FAIL_DELAY;
-  co_await WaitUntil([this, failAt] { return _scoreCount >= goal || Time::TimeSinceSceneLoad() >= failAt - 1e-6f; });
-  if (_scoreCount >= goal) {
-    co_await CompletedTail();
-  } else {
-    FailedTail();
-  }
 }
 
 }  // namespace Basketball::ThreePointContest

@@ -33,11 +33,6 @@ class GameManager : public ::SingletonBehaviour<GameManager> {
   int32_t _scoreCount = 0;
   int32_t _givenFanCount = 0;
   engine::Ref<engine::Animator> _currentTutorialAnimator;
-  // Short of the goal when the last ball leaves the hand: true lets the baskets of the balls still
-  // in the air (the last one included), within the 2.5 s before the failed panel, complete the
-  // level. Without it a level whose goal equals its ball count (both tables' level 5) could never
-  // be won. False: the outcome is fixed at the last launch.
-  bool lastBallCanComplete = true;
 
   // The remote "point3_swipe" (default "0") as a strict integer; none when it is not one.
   static std::optional<int32_t> swipeOrHold();
@@ -55,17 +50,12 @@ class GameManager : public ::SingletonBehaviour<GameManager> {
   engine::Routine PrepareStart();
   engine::Routine LevelCompletedRoutine();
   engine::Routine LevelFailedRoutine();
-  // Short at the last launch (with lastBallCanComplete): completed on the basket that reaches the
-  // goal, else failed 2.5 s after the launch.
-  engine::Routine LastBallRoutine();
 
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  engine::Routine CompletedTail();
-  void FailedTail();
   bool shadowSaved_ = false;
 };
 

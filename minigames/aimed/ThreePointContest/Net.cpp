@@ -12,6 +12,11 @@ void Net::Awake() {
   _cloth = GetComponent<Cloth>();
 }
 
+void Net::ReserveFor(size_t n) {
+  _sphereColliders.reserve(n);
+  if (Cloth* cloth = _cloth.Get()) cloth->ReserveSphereColliders(n);
+}
+
 void Net::AddNewSphereCollider(SphereCollider* collider) {
   _sphereColliders.push_back(ClothSphereColliderPair{Ref<SphereCollider>(collider), {}});
   if (Cloth* cloth = _cloth.Get()) cloth->SetSphereColliders(_sphereColliders);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/object/Ref.h"
@@ -18,6 +19,9 @@ class Net : public ::SingletonBehaviour<Net> {
   std::vector<engine::ClothSphereColliderPair> _sphereColliders;
 
   void AddNewSphereCollider(engine::SphereCollider* collider);
+  // Room in the list and in the cloth's for a level of n balls, made before play so that a take
+  // allocates nothing.
+  void ReserveFor(size_t n);
 
   void Awake() override;
 };

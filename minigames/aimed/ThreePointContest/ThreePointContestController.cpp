@@ -19,6 +19,7 @@
 #include "minigames/aimed/ThreePointContest/GameManager.h"
 #include "minigames/aimed/ThreePointContest/Hoop.h"
 #include "minigames/aimed/ThreePointContest/InputManager.h"
+#include "minigames/aimed/ThreePointContest/Net.h"
 #include "minigames/aimed/ThreePointContest/Player.h"
 #include "minigames/aimed/ThreePointContest/PowerBar.h"
 #include "minigames/aimed/ThreePointContest/StandAndPositionsGroup.h"
@@ -82,6 +83,13 @@ void ThreePointContestController::OnDisable() {
 
 void ThreePointContestController::Start() {
   _height = Height;
+  if (auto net = Net::Instance()) {
+    size_t balls = 0;
+    for (const auto& group : ballStandAndPositionsGroups) {
+      if (group && group->ballStand) balls += group->ballStand->balls.size();
+    }
+    net->ReserveFor(balls);
+  }
   SetCurrentObjectsAndPositions();
 }
 

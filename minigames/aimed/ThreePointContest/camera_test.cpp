@@ -1,4 +1,6 @@
 // The camera at the positions and on the last ball, and the engine settings the mode changes.
+#include <algorithm>
+
 #include "engine/device/QualitySettings.h"
 #include "engine/physics/Physics.h"
 #include "minigames/aimed/ThreePointContest/contest_test_support.h"
@@ -34,10 +36,11 @@ TEST(ContestCamera, FollowsTheLastBallAndStopsAtTheDiamondOnABasketAShortAndALon
   for (const Last last : {Last::Basket, Last::Short, Last::Long}) {
     SCOPED_TRACE(static_cast<int>(last));
     ContestOptions options;
-    options.activeLevel = 4;  // 5 racks of 1
+    options.activeLevel = 4;  // 6 racks of 1
     options.swipe = "1";
     ContestGame contest(options);
-    for (int k = 0; k < 4; ++k) ASSERT_TRUE(contest.Shoot(true));
+    const size_t shots = contest.Balls().size();
+    for (size_t k = 0; k + 1 < shots; ++k) ASSERT_TRUE(contest.Shoot(true));
     ASSERT_TRUE(contest.WaitReady());
     Ball* ball = contest.Controller()._currentBall.Get();
     const int before = contest.Manager()._scoreCount;
@@ -50,10 +53,16 @@ TEST(ContestCamera, FollowsTheLastBallAndStopsAtTheDiamondOnABasketAShortAndALon
     ASSERT_TRUE(contest.Game().StepUntil([&] { return !contest.Camera().cameraFollow; }, 64 * 4));
     EXPECT_TRUE(contest.Camera().canMoveBack);
     EXPECT_TRUE(InDiamond(contest.Camera().GetTransform()->Position(), 0.3f));
-    // The camera stays where it stopped.
+    // The camera stays where it stopped until the level's end panel (the scene moves on after it).
     const Vector3 stopped = contest.Camera().GetTransform()->Position();
-    contest.Game().StepSeconds(2.0);
-    EXPECT_NEAR((contest.Camera().GetTransform()->Position() - stopped).Magnitude(), 0.0f, 1e-5f);
+    float drift = 0;
+    ASSERT_TRUE(contest.Game().StepUntil(
+        [&] {
+          drift = std::max(drift, (contest.Camera().GetTransform()->Position() - stopped).Magnitude());
+          return contest.Shown(UIElementType::LevelCompletedMenu) || contest.Shown(UIElementType::LevelFailedMenu);
+        },
+        64 * 4));
+    EXPECT_NEAR(drift, 0.0f, 1e-5f);
     EXPECT_EQ(contest.Manager()._scoreCount > before, last == Last::Basket);
   }
 }

@@ -31,7 +31,14 @@ TEST(ContestPlay, ReferenceShotsScoreEveryBallAndWinTheLevel) {
     const int completed = Prefs::GetInt(GameMaster::COMPLETED_LEVEL_COUNT_KEY);
     const int balls = static_cast<int>(contest.Balls().size());
     ASSERT_EQ(balls, contest.Layout().levels[static_cast<size_t>(c.level)].BallCount());
-    for (int k = 0; k < balls; ++k) ASSERT_TRUE(contest.Shoot(true)) << "shot " << k;
+    for (int k = 0; k < balls; ++k) {
+      // The outcome is fixed when the last ball leaves the hand, and level 5 holds goal + 1 balls:
+      // the earlier baskets must be in by then.
+      if (k + 1 == balls) {
+        ASSERT_TRUE(contest.Game().StepUntil([&] { return contest.Manager()._scoreCount == k; }, 64 * 4));
+      }
+      ASSERT_TRUE(contest.Shoot(true)) << "shot " << k;
+    }
     ASSERT_TRUE(contest.Game().StepUntil([&] { return contest.Shown(UIElementType::LevelCompletedMenu); }, 64 * 8));
     EXPECT_EQ(contest.Manager()._scoreCount, balls);
     EXPECT_EQ(contest.Balance(), start + contest.CoinsOfLevel());

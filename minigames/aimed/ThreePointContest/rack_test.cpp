@@ -129,7 +129,7 @@ TEST(ContestCycle, ASinglePositionIsTheLastFromTheStartAndItsLastBallEndsTheLeve
   ContestLayout single = ClassicLayout();
   single.sceneName = "SinglePositionContest";
   single.levels = {{1, 3}, {1, 3}, {1, 3}, {1, 3}, {1, 3}};
-  single.goal = 3;
+  single.goal = 2;  // the outcome is fixed at the last launch: the two earlier baskets win
   Content content = ContestContent({});
   content.AddScene(single.sceneName, [single](Scene& scene) { BuildContestScene(scene, single); });
   engine::testing::TestGame game(std::move(content), DriverOptions());
@@ -141,6 +141,7 @@ TEST(ContestCycle, ASinglePositionIsTheLastFromTheStartAndItsLastBallEndsTheLeve
   int ended = 0;
   EventManager::Instance()->onGameEnded.Add([&] { ++ended; });
   for (int k = 0; k < 3; ++k) {
+    ASSERT_TRUE(game.StepUntil([&] { return GameManager::Instance()->_scoreCount == k; }, 64 * 4));
     ASSERT_TRUE(game.StepUntil([&] { return GameManager::Instance()->CanPlay && controller->HasBallInHand() && PowerBar::Instance()->GetValue() == 0; }, 400));
     Ball* ball = controller->_currentBall.Get();
     game.Hold(ContestGame::Centre(), 0.27);

@@ -1,5 +1,5 @@
-// Steady hold-mode play: frames of flight and of the rack roll allocate nothing; only the frames
-// of the shot's events (launch, take) do.
+// Steady hold-mode play after the first shot cycle: a whole shot cycle (hold, release, the shot's
+// clip, launch, flight, the next take and the rack's roll) allocates nothing in this mode's code.
 #include "engine/testing/AllocationCounter.h"
 #include "minigames/aimed/ThreePointContest/contest_test_support.h"
 
@@ -7,29 +7,30 @@ namespace {
 
 using namespace contest_test;
 
-TEST(ContestSteady, OnlyTheShotEventFramesAllocate) {
+TEST(ContestSteady, AShotCycleAfterTheFirstAllocatesNothing) {
   for (bool v2 : {false, true}) {
+    SCOPED_TRACE(v2 ? "V2" : "classic");
     ContestOptions options;
     options.v2 = v2;
     ContestGame contest(options);
     ASSERT_TRUE(contest.Shoot(true));  // the first shot cycle warms the pools
-    contest.Game().StepSeconds(2.0);
-    ASSERT_TRUE(contest.Shoot(true));
-    // The ball flies, the next one is taken 0.2 s later and the rack rolls: frames in between.
+    ASSERT_TRUE(contest.WaitReady());
+    // The second ball of the first rack: from the press to the third ball in the hand. The test
+    // driver's log capture (a list that grows with every line, here the haptic pulses) is off, as
+    // in the game.
+    contest.Game().Log().StopCapture();
     uint64_t total = 0;
-    int frames = 0;
-    int allocating = 0;
-    for (int i = 0; i < 64; ++i) {
+    {
       engine::testing::CountAllocations count;
+      contest.Game().Press(ContestGame::Centre());
+      contest.Game().StepSeconds(0.27);
+      contest.Game().Release();
       contest.Game().Step(1);
-      total += count.Count();
-      allocating += count.Count() > 0 ? 1 : 0;
-      ++frames;
+      ASSERT_TRUE(contest.Game().StepUntil([&] { return contest.Ready(); }, 400));
+      total = count.Count();
     }
-    std::printf("%s: %llu allocations over %d frames (take, roll and flight)\n", v2 ? "V2" : "classic",
-                static_cast<unsigned long long>(total), frames);
-    EXPECT_LE(allocating, 4);
-    EXPECT_LE(total, 64u);
+    contest.Game().Log().StartCapture();
+    EXPECT_EQ(total, 0u);
   }
 }
 

@@ -120,6 +120,16 @@ TEST(ContestLevels, ActiveLevelPicksItsLevelObjectAndItsRacks) {
   }
 }
 
+TEST(ContestLevels, EveryLevelHoldsMoreBallsThanTheGoalAndTheLastOneMore) {
+  // The outcome is fixed when the last ball leaves the hand, so a level needs at least goal + 1 balls.
+  for (const ContestLayout* layout : {&ClassicLayout(), &V2Layout()}) {
+    SCOPED_TRACE(layout->sceneName);
+    ASSERT_EQ(layout->levels.size(), 5u);
+    for (const LevelLayout& level : layout->levels) EXPECT_GT(level.BallCount(), layout->goal);
+    EXPECT_EQ(layout->levels.back().BallCount(), layout->goal + 1);
+  }
+}
+
 TEST(ContestTopBar, ShowScoreTurnsOnOneCheckAndIgnoresIndicesOutsideTheList) {
   ContestGame contest;
   auto bar = TopBarController::Instance();

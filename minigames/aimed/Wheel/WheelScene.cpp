@@ -36,6 +36,7 @@
 #include "minigames/aimed/Wheel/ObjectPooler.h"
 #include "minigames/aimed/Wheel/ScoreTrigger.h"
 #include "minigames/aimed/Wheel/ScoreTriggerActivator.h"
+#include "minigames/aimed/kit/SceneParts.h"
 #include "shell/kit/InputReceiver.h"
 #include "shell/kit/NonDrawingGraphic.h"
 #include "shell/registry/GameType.h"
@@ -61,14 +62,7 @@ GameObject* Visual(const std::string& name, Transform* parent, std::shared_ptr<M
   return object;
 }
 
-int ObstacleLayer() {
-  int layer = LayerMask::NameToLayer(Ball::OBSTACLE_LAYER);
-  if (layer < 0) {
-    World::Current().Layers().SetName(OBSTACLE_LAYER_INDEX, Ball::OBSTACLE_LAYER);
-    layer = OBSTACLE_LAYER_INDEX;
-  }
-  return layer;
-}
+int ObstacleLayer() { return Brisko::AimedShot::NamedLayer(Ball::OBSTACLE_LAYER, OBSTACLE_LAYER_INDEX); }
 
 // A solid box on "Obstacle", drawn.
 GameObject* ObstacleBox(const std::string& name, Transform* parent, const Vector3& localPosition, const Vector3& size,
@@ -106,28 +100,6 @@ std::shared_ptr<Mesh> TubeRingMesh(float radius, float tube) {
   mesh->SetVertices(vertices);
   mesh->SetNormals(normals);
   mesh->SetTriangles(triangles);
-  return mesh;
-}
-
-// An open cone: the net hanging under a ring. One winding: the renderer draws both sides and
-// lights them alike (a second, reversed winding would cancel the recalculated normals).
-std::shared_ptr<Mesh> NetMesh(float topRadius, float bottomRadius, float height) {
-  constexpr int segments = 16;
-  std::vector<Vector3> vertices;
-  std::vector<uint32_t> triangles;
-  for (int i = 0; i <= segments; ++i) {
-    const float a = 2.0f * Mathf::PI * static_cast<float>(i) / segments;
-    vertices.push_back({topRadius * std::cos(a), 0, topRadius * std::sin(a)});
-    vertices.push_back({bottomRadius * std::cos(a), -height, bottomRadius * std::sin(a)});
-  }
-  for (uint32_t i = 0; i < segments; ++i) {
-    const uint32_t t0 = 2 * i, b0 = t0 + 1, t1 = t0 + 2, b1 = t0 + 3;
-    triangles.insert(triangles.end(), {t0, t1, b0, b0, t1, b1});
-  }
-  auto mesh = std::make_shared<Mesh>();
-  mesh->SetVertices(vertices);
-  mesh->SetTriangles(triangles);
-  mesh->RecalculateNormals();
   return mesh;
 }
 
@@ -172,7 +144,7 @@ void BuildHoop(const WheelLayout& layout, Transform* parent, int k, const std::s
   GameObject* ring = Visual("Ring", hoopObject->GetTransform(), TubeRingMesh(layout.ringRadius - 0.02f, 0.02f), ringMaterial);
   ring->GetTransform()->SetLocalPosition({0, 0, -layout.ringInFront});
 
-  GameObject* net = Visual("Net", ring->GetTransform(), NetMesh(layout.ringRadius - 0.02f, layout.ringRadius * 0.55f, 0.35f),
+  GameObject* net = Visual("Net", ring->GetTransform(), Brisko::AimedShot::NetMesh(layout.ringRadius - 0.02f, layout.ringRadius * 0.55f, 0.35f),
                            netMaterial);
   net->AddComponent<Cloth>();
 
