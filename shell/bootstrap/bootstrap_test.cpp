@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/object/GameObject.h"
 #include "engine/core/storage/FileSystem.h"
 #include "engine/testing/Fixtures.h"
@@ -196,7 +199,12 @@ TEST(Splash, JsonStandInPresentAbsentMalformedNested) {
     ShellGame shell(options);
     ASSERT_TRUE(shell.Boot());
     EXPECT_FALSE(Splash()->_isReady) << "the completion comes in a later frame";
-    shell.game.Step(1);
+    // The file is read on a worker thread: give it real time, frame by frame, well inside the
+    // splash's 3 s minimum.
+    for (int frame = 0; frame < 150 && !Splash()->_isReady; ++frame) {
+      shell.game.Step(1);
+      if (!Splash()->_isReady) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     EXPECT_TRUE(Splash()->_isReady);
     shell.game.StepSeconds(3.2);
     std::map<std::string, std::string> stored;

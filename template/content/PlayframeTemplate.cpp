@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -224,6 +225,20 @@ void BuildTopCanvas(UIModule& m, GameObject& canvas) {
   m.topCurrentLevelText = StretchedLabel(*level, "TopCurrentLevelText", "LEVEL 1")->GetComponent<RichText>();
   m.topRestartLevelButton = ButtonObject(canvas, "TopRestartButton", {0, 1})->GetComponent<Button>();
   m.topSkipLevelButton = ButtonObject(canvas, "TopSkipButton", {1, 1})->GetComponent<Button>();
+  // Flat colours and a word each: the template ships no icon art.
+  struct Corner {
+    Button* button;
+    const char* labelName;
+    const char* word;
+  };
+  const Corner corners[] = {{m.topRestartLevelButton.Get(), "TopRestartLabel", "RETRY"},
+                            {m.topSkipLevelButton.Get(), "TopSkipLabel", "SKIP"}};
+  for (const Corner& corner : corners) {
+    corner.button->GetGameObject()->GetComponent<Image>()->SetColor(Color(0.2f, 0.6f, 1.0f, 1.0f));
+    auto* text = StretchedLabel(*corner.button->GetGameObject(), corner.labelName, corner.word)->GetComponent<RichText>();
+    text->SetFontSize(34);
+    text->SetRaycastTarget(false);
+  }
 }
 
 void BuildProgressbar(UIModule& m, GameObject& bar) {

@@ -285,7 +285,7 @@ Animator* BuildTutorialHand(const std::string& name, Transform* canvas, bool swi
   GameObject* hand = GameObject::Create(name, canvas, false);
   Rect(hand, {0.5f, 0.3f}, {0.5f, 0.3f}, {150, 150});
   auto* image = hand->AddComponent<Image>();
-  image->SetColor(Color(1, 1, 1, 0.85f));
+  image->SetColor(Color(1.0f, 0.85f, 0.3f, 0.85f));  // a flat marker: no hand art ships
   image->SetRaycastTarget(false);
   auto controller = std::make_shared<AnimatorController>();
   controller->AddBool(GameManager::NOT_TOUCHED);

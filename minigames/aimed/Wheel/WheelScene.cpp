@@ -295,7 +295,9 @@ void BuildWheelScene(Scene&, const WheelLayout& layout) {
   RectTransform& handRect = RectTransform::Of(*hand);
   handRect.SetAnchors({0.5f, 0.3f}, {0.5f, 0.3f});
   handRect.SetSizeDelta({160, 160});
-  hand->AddComponent<Image>()->SetRaycastTarget(false);
+  auto* handImage = hand->AddComponent<Image>();
+  handImage->SetRaycastTarget(false);
+  handImage->SetColor(Color(1.0f, 0.85f, 0.3f, 0.85f));  // a flat marker: no hand art ships
   auto* tap = hand->AddComponent<ClipPlayer>();
   tap->AddClip(TapClip());
   tap->useUnscaledTime = true;
