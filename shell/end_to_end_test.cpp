@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
+#include "engine/core/object/GameObject.h"
 #include "engine/core/storage/FileSystem.h"
 #include "engine/testing/Fixtures.h"
 #include "engine/testing/UiDriver.h"
+#include "shell/bootstrap/Bootstrap.h"
 #include "shell/flow/testing/ShellGame.h"
 #include "shell/registry/Minigames.h"
 #include "template/shop/ShopModule.h"
@@ -141,6 +145,16 @@ TEST(EndToEnd, ThirtySixLevelsWithTheTextVariantAndTappedNext) {
   ASSERT_TRUE(engine::FileSystem::WriteTextAtomic(temp.Join("remote_config.json"), R"({"level_completedAnim": "0"})"));
   ShellGame shell(Options(temp.Path()));
   ASSERT_TRUE(shell.Boot());
+  // The file is read on a worker thread: give it real time, frame by frame, inside the splash.
+  auto fetched = [] {
+    engine::GameObject* splash = engine::GameObject::Find("Bootstrap");
+    return splash && splash->GetComponent<PlayframeNamespace::Bootstrap>()->_isReady;
+  };
+  for (int frame = 0; frame < 150 && !fetched(); ++frame) {
+    shell.game.Step(1);
+    if (!fetched()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(fetched());
   const auto visits = Walk(shell, 36, true);
   EXPECT_EQ(shell.UI().LevelCompleteAnimation(), PlayframeNamespace::UIModule::LevelCompleteAnim::LevelCompleteText);
   ExpectDefaultWalk(visits);
