@@ -148,6 +148,19 @@ GameObject* StretchedLabel(GameObject& parent, const char* name, const char* tex
   return go;
 }
 
+// A one-line caption across the screen's width at its centre.
+GameObject* Caption(GameObject& parent, const char* name) {
+  GameObject* go = Label(parent, name, "");
+  RectTransform& rect = RectTransform::Of(*go);
+  rect.SetAnchors({0, 0.5f}, {1, 0.5f});
+  rect.SetSizeDelta({-80, 160});
+  auto* text = go->GetComponent<RichText>();
+  text->SetAlignment(TextAnchor::MiddleCenter);
+  text->SetFontSize(64);
+  text->SetRaycastTarget(false);
+  return go;
+}
+
 // A centred button with a label, `y` units above the centre of its parent.
 Button* PanelButton(GameObject& parent, const char* name, const char* label, float y, Color color = Color(0.2f, 0.6f, 1.0f, 1.0f)) {
   GameObject* go = Child(parent, name);
@@ -292,12 +305,12 @@ void BuildHudCanvas(UIModule& m, GameObject& canvas) {
   Register(m, UIElementType::BonusLevelText, bonusText->GetComponent<CanvasGroup>());
   GameObject* callout = FadedElement(canvas, "CalloutText");
   Register(m, UIElementType::CalloutText, callout->GetComponent<CanvasGroup>());
-  m.calloutText = Label(*callout, "CalloutLabel", "")->GetComponent<RichText>();
+  m.calloutText = Caption(*callout, "CalloutLabel")->GetComponent<RichText>();
   GameObject* swipe = FadedElement(canvas, "SwipeTutorial");
   Register(m, UIElementType::SwipeTutorial, swipe->GetComponent<CanvasGroup>());
   GameObject* tap = FadedElement(canvas, "TapToDoStuffTutorial");
   Register(m, UIElementType::TapToDoStuffTutorial, tap->GetComponent<CanvasGroup>());
-  m.tapToDoStuffTutorialText = Label(*tap, "TapToDoStuffTutorialText", "")->GetComponent<RichText>();
+  m.tapToDoStuffTutorialText = Caption(*tap, "TapToDoStuffTutorialText")->GetComponent<RichText>();
 }
 
 void BuildLoadingCanvas(UIModule& m, GameObject& canvas) {
