@@ -16,18 +16,9 @@ using shell::LevelStatus;
 using shell::testing::SceneOf;
 using shell::testing::ShellGame;
 using shell::testing::ShellGameOptions;
+using shell::testing::Quiet;
+using shell::testing::BootFirstLevel;
 
-ShellGameOptions Quiet() {
-  ShellGameOptions options;
-  options.showCompletedOnFirstFrame = false;
-  return options;
-}
-
-// Boots straight into the first level of the default order (no splash).
-void BootFirstLevel(ShellGame& shell) {
-  ASSERT_TRUE(shell.Boot(SceneOf(GameType::ThreePointContest)));
-  shell.game.Step(1);
-}
 
 TEST(LevelFlow, AnalyticsEventsPerPath) {
   struct Case {

@@ -19,17 +19,9 @@ using PlayframeNamespace::UIModule;
 using shell::testing::SceneOf;
 using shell::testing::ShellGame;
 using shell::testing::ShellGameOptions;
+using shell::testing::Quiet;
+using shell::testing::BootFirstLevel;
 
-ShellGameOptions Quiet() {
-  ShellGameOptions options;
-  options.showCompletedOnFirstFrame = false;
-  return options;
-}
-
-void BootFirstLevel(ShellGame& shell) {
-  ASSERT_TRUE(shell.Boot(SceneOf(GameType::ThreePointContest)));
-  shell.game.Step(1);
-}
 
 // Each double request in one scene load gives one advance (or restart) and one fade.
 TEST(TransitionLatch, DoubleRequestsGiveOneTransition) {

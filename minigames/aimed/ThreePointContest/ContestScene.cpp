@@ -56,11 +56,7 @@ using namespace engine;
 
 namespace {
 
-std::shared_ptr<Material> Flat(const Color& color) {
-  auto material = std::make_shared<Material>();
-  material->SetColor(color);
-  return material;
-}
+using Brisko::AimedShot::Flat;
 
 GameObject* Visual(const std::string& name, Transform* parent, std::shared_ptr<Mesh> mesh,
                    std::shared_ptr<Material> material) {

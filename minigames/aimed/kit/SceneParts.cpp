@@ -7,6 +7,7 @@
 #include "engine/core/math/Vector3.h"
 #include "engine/core/object/LayerNames.h"
 #include "engine/core/world/World.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 namespace Brisko::AimedShot {
@@ -31,6 +32,12 @@ std::shared_ptr<Mesh> NetMesh(float topRadius, float bottomRadius, float height)
   mesh->SetTriangles(triangles);
   mesh->RecalculateNormals();
   return mesh;
+}
+
+std::shared_ptr<Material> Flat(const Color& color) {
+  auto material = std::make_shared<Material>();
+  material->SetColor(color);
+  return material;
 }
 
 int NamedLayer(const char* name, int fallback) {

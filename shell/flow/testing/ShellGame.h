@@ -1,6 +1,8 @@
 #pragma once
 // Test support: a headless game of the real template and shell with stub levels, the recording SDK
 // and (optionally) the scripted remote configuration. Header only.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <set>
@@ -11,6 +13,7 @@
 #include "services/Kits.h"
 #include "shell/ShellContent.h"
 #include "shell/flow/testing/StubLevels.h"
+#include "shell/registry/GameType.h"
 #include "shell/sdk/PublisherServices.h"
 #include "shell/sdk/testing/RecordingPublisherServices.h"
 #include "template/content/PlayframeTemplate.h"
@@ -73,5 +76,18 @@ class ShellGame {
   engine::testing::TestGame game;
   std::shared_ptr<RecordingPublisherServices> sdk;
 };
+
+// Stub levels that do not show their completed panel on the first frame.
+inline ShellGameOptions Quiet() {
+  ShellGameOptions options;
+  options.showCompletedOnFirstFrame = false;
+  return options;
+}
+
+// Boots straight into the first level of the default order (no splash).
+inline void BootFirstLevel(ShellGame& shell) {
+  ASSERT_TRUE(shell.Boot(SceneOf(Brisko::GameType::ThreePointContest)));
+  shell.game.Step(1);
+}
 
 }  // namespace shell::testing
