@@ -123,6 +123,8 @@ TEST(StartupChain, DemonstrationThroughTheConsentScreens) {
     }
     ASSERT_TRUE(w.RunUntilKitStarted());
     ASSERT_TRUE(w.FinishKitStart());
+    // The choice is posted while the chain goes on, so it may still be on its way.
+    ASSERT_TRUE(testing::StepUntilReal(w.game, [&] { return w.peer.CountOf(PeerPaths::SetConsent) > 0; }));
 
     int config = w.FirstIndex(PeerPaths::Configuration);
     int install = w.FirstIndex(PeerPaths::Install);
@@ -142,8 +144,8 @@ TEST(StartupChain, DemonstrationThroughTheConsentScreens) {
         return std::find(types.begin(), types.end(), "session_start") != types.end();
       }));
     } else {
+      ASSERT_TRUE(testing::StepUntilReal(w.game, [&] { return FirstEventIndex(w.peer, "session_start") >= 0; }));
       int sessionStart = FirstEventIndex(w.peer, "session_start");
-      ASSERT_GE(sessionStart, 0);
       EXPECT_LT(install, sessionStart);
       // Analytics events and the consent read travel side by side, so their arrival may cross; the
       // SDK sent the analytics events first.
