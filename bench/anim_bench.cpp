@@ -1,10 +1,10 @@
 // 50 animators with clip events switching between two states: the animation pass per frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationTally.h"
 #include "engine/anim/AnimationRunner.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestGame.h"
 
 namespace {
@@ -33,18 +33,15 @@ void BM_AnimatorPass(benchmark::State& state) {
   }
   game.StepSeconds(1.0);
   auto& runner = game.GetWorld().Get<AnimationRunner>();
-  uint64_t allocations = 0;
-  int64_t frames = 0;
+  AllocationTally tally;
   for (auto _ : state) {
+    const int64_t frames = tally.Frames();
     if (frames % 60 == 0) {
       for (auto* a : animators) a->SetFloat("Speed", (frames / 60) % 2 ? 1.0f : 0.0f);
     }
-    engine::testing::AllocationCounter::Start();
-    runner.OnAnimate();
-    allocations += engine::testing::AllocationCounter::Stop();
-    ++frames;
+    tally.Measure([&] { runner.OnAnimate(); });
   }
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  tally.Report(state);
 }
 BENCHMARK(BM_AnimatorPass)->Unit(benchmark::kMicrosecond);
 

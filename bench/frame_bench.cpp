@@ -2,7 +2,7 @@
 // Reports the time per frame and the heap allocations per frame in steady state (target: 0).
 #include <benchmark/benchmark.h>
 
-#include "engine/testing/AllocationCounter.h"
+#include "bench/AllocationTally.h"
 #include "engine/testing/TestGame.h"
 
 namespace {
@@ -35,15 +35,11 @@ void BM_Frame(benchmark::State& state) {
   }
   game.Step(10);  // starts done, lists settled
   World& world = game.GetWorld();
-  uint64_t allocations = 0;
-  int64_t frames = 0;
+  AllocationTally tally;
   for (auto _ : state) {
-    engine::testing::AllocationCounter::Start();
-    world.Frame(1.0 / 60.0);
-    allocations += engine::testing::AllocationCounter::Stop();
-    ++frames;
+    tally.Measure([&] { world.Frame(1.0 / 60.0); });
   }
-  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
+  tally.Report(state);
   state.counters["routines"] = static_cast<double>(world.Routines().Count());
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);

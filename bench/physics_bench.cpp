@@ -2,12 +2,12 @@
 // the heap allocations per step in steady state (target: 0).
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationTally.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestGame.h"
 
 namespace {
@@ -63,15 +63,11 @@ void BM_PhysicsStep(benchmark::State& state) {
   PhysicsWorld& physics = Physics::World();
   physics.SetAutoSimulation(false);
   for (int i = 0; i < 300; ++i) physics.Step(1.0f / 60.0f);  // pools and pair tables grown
-  uint64_t allocations = 0;
-  int64_t steps = 0;
+  AllocationTally tally;
   for (auto _ : state) {
-    engine::testing::AllocationCounter::Start();
-    physics.Step(1.0f / 60.0f);
-    allocations += engine::testing::AllocationCounter::Stop();
-    ++steps;
+    tally.Measure([&] { physics.Step(1.0f / 60.0f); });
   }
-  state.counters["allocs_per_step"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(steps));
+  tally.Report(state, "allocs_per_step");
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 

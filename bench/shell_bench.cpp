@@ -3,7 +3,8 @@
 // Reports the time per frame and the heap allocations per frame (target: 0).
 #include <benchmark/benchmark.h>
 
-#include "engine/testing/AllocationCounter.h"
+#include "bench/AllocationTally.h"
+
 #include "shell/flow/testing/ShellGame.h"
 
 namespace {
@@ -15,15 +16,11 @@ void BM_ShellStubLevelFrame(benchmark::State& state) {
   shell.Boot(shell::testing::SceneOf(Brisko::GameType::ThreePointContest));
   shell.game.StepSeconds(3);  // fades, callout and starts done
   engine::World& world = shell.game.GetWorld();
-  uint64_t allocations = 0;
-  int64_t frames = 0;
+  AllocationTally tally;
   for (auto _ : state) {
-    engine::testing::AllocationCounter::Start();
-    world.Frame(1.0 / 60.0);
-    allocations += engine::testing::AllocationCounter::Stop();
-    ++frames;
+    tally.Measure([&] { world.Frame(1.0 / 60.0); });
   }
-  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
+  tally.Report(state);
 }
 BENCHMARK(BM_ShellStubLevelFrame)->Unit(benchmark::kMicrosecond);
 

@@ -2,11 +2,12 @@
 // post-processing): the director's advance per frame, which should allocate nothing.
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationTally.h"
+
 #include <memory>
 
 #include "engine/anim/timeline/PlayableDirector.h"
 #include "engine/core/Engine.h"
-#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestGame.h"
 #include "engine/tween/BezierSpline.h"
 #include "shell/timeline/BallDribble.h"
@@ -63,16 +64,12 @@ void BM_TimelineTracks(benchmark::State& state) {
   director->Play();
   for (int i = 0; i < 300; ++i) director->Advance(1.0 / 60.0);  // a whole loop first: measuring is steady
 
-  uint64_t allocations = 0;
-  int64_t frames = 0;
+  AllocationTally tally;
   for (auto _ : state) {
-    engine::testing::AllocationCounter::Start();
-    director->Advance(1.0 / 60.0);
-    allocations += engine::testing::AllocationCounter::Stop();
-    ++frames;
+    tally.Measure([&] { director->Advance(1.0 / 60.0); });
   }
   benchmark::DoNotOptimize(mover->Position());
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  tally.Report(state);
 }
 BENCHMARK(BM_TimelineTracks)->Unit(benchmark::kMicrosecond);
 

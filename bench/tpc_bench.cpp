@@ -7,11 +7,12 @@
 // paused.
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationTally.h"
+
 #include <memory>
 #include <string>
 
 #include "engine/core/storage/Prefs.h"
-#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestGame.h"
 #include "minigames/aimed/ThreePointContest/Ball.h"
 #include "minigames/aimed/ThreePointContest/CameraController.h"
@@ -118,9 +119,8 @@ class ContestRun {
 
 void BM_ContestLevel1Frame(benchmark::State& state, bool v2) {
   auto run = std::make_unique<ContestRun>(v2);
-  uint64_t allocations = 0;
+  AllocationTally tally;
   uint64_t allocatingFrames = 0;
-  int64_t frames = 0;
   int levels = 1;
   for (auto _ : state) {
     if (run->Ended()) {
@@ -130,14 +130,9 @@ void BM_ContestLevel1Frame(benchmark::State& state, bool v2) {
       state.ResumeTiming();
     }
     run->Hand();
-    engine::testing::AllocationCounter::Start();
-    run->Frame();
-    const uint64_t count = engine::testing::AllocationCounter::Stop();
-    allocations += count;
-    allocatingFrames += count > 0 ? 1 : 0;
-    ++frames;
+    allocatingFrames += tally.Measure([&] { run->Frame(); }) > 0 ? 1 : 0;
   }
-  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
+  tally.Report(state);
   state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
   state.counters["levels"] = static_cast<double>(levels);
 }

@@ -1,7 +1,7 @@
 // 2,000 running tweens: time per frame and heap allocations per frame in steady play (target 0).
 #include <benchmark/benchmark.h>
 
-#include "engine/testing/AllocationCounter.h"
+#include "bench/AllocationTally.h"
 #include "engine/testing/TestGame.h"
 #include "engine/tween/Tweens.h"
 
@@ -20,15 +20,11 @@ void BM_TweenFrame(benchmark::State& state) {
   }
   game.Step(5);
   World& world = game.GetWorld();
-  uint64_t allocations = 0;
-  int64_t frames = 0;
+  AllocationTally tally;
   for (auto _ : state) {
-    engine::testing::AllocationCounter::Start();
-    world.Frame(1.0 / 60.0);
-    allocations += engine::testing::AllocationCounter::Stop();
-    ++frames;
+    tally.Measure([&] { world.Frame(1.0 / 60.0); });
   }
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  tally.Report(state);
 }
 BENCHMARK(BM_TweenFrame)->Unit(benchmark::kMicrosecond);
 

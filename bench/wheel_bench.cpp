@@ -5,6 +5,8 @@
 // the timer paused.
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationTally.h"
+
 #include <cmath>
 #include <memory>
 
@@ -13,7 +15,6 @@
 #include "engine/core/object/Transform.h"
 #include "engine/core/storage/Prefs.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestGame.h"
 #include "minigames/aimed/Wheel/BallSpawner.h"
 #include "minigames/aimed/Wheel/GameManager.h"
@@ -118,8 +119,7 @@ class WheelRun {
 
 void BM_WheelLevel5Frame(benchmark::State& state) {
   auto run = std::make_unique<WheelRun>();
-  uint64_t allocations = 0;
-  int64_t frames = 0;
+  AllocationTally tally;
   int levels = 1;
   int mostInTheAir = 0;
   for (auto _ : state) {
@@ -131,14 +131,11 @@ void BM_WheelLevel5Frame(benchmark::State& state) {
       state.ResumeTiming();
     }
     run->Hand();
-    engine::testing::AllocationCounter::Start();
-    run->Frame();
-    allocations += engine::testing::AllocationCounter::Stop();
-    ++frames;
+    tally.Measure([&] { run->Frame(); });
     const int inTheAir = run->BallsInTheAir();
     if (inTheAir > mostInTheAir) mostInTheAir = inTheAir;
   }
-  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
+  tally.Report(state);
   state.counters["most_balls_in_air"] = static_cast<double>(mostInTheAir);
   state.counters["levels"] = static_cast<double>(levels);
 }
