@@ -1,6 +1,5 @@
 #include "shell/bootstrap/Bootstrap.h"
 
-#include <charconv>
 #include <exception>
 
 #include "engine/core/assets/Assets.h"
@@ -32,13 +31,6 @@ using engine::Log;
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-  const char* space = " \t\r\n\f\v";
-  const size_t first = text.find_first_not_of(space);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(space) - first + 1);
-}
-
 // An enum value named by its name (case-sensitive) or by its number; absent otherwise.
 template <class E, size_t N>
 std::optional<E> ParseNamed(std::string_view text, const std::pair<const char*, E> (&names)[N]) {
@@ -57,16 +49,6 @@ constexpr std::pair<const char*, UIModule::LevelCompleteAnim> kCompleteAnims[] =
     {"LevelCompleteText", UIModule::LevelCompleteAnim::LevelCompleteText}, {"None", UIModule::LevelCompleteAnim::None}};
 constexpr std::pair<const char*, UIModule::LevelFailedAnim> kFailedAnims[] = {
     {"Simple", UIModule::LevelFailedAnim::Simple}, {"Advanced", UIModule::LevelFailedAnim::Advanced}};
-
-std::optional<int64_t> ParseInt64(std::string_view text) {
-  text = Trim(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty() || text.front() == '+') return std::nullopt;
-  int64_t value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 // The remote service's keys and values as text; absent when the service cannot list or read them.
 // The service is an outside kit whose reads may throw: that is turned into an absent list here.
@@ -99,7 +81,7 @@ std::vector<std::string> SplitList(std::string_view text) {
   size_t start = 0;
   for (;;) {
     const size_t comma = stripped.find(',', start);
-    pieces.emplace_back(Trim(std::string_view(stripped).substr(start, comma - start)));
+    pieces.emplace_back(shell::TrimSpace(std::string_view(stripped).substr(start, comma - start)));
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
@@ -146,7 +128,7 @@ std::vector<int32_t> ParseIntList(std::string_view key, std::string_view text, i
 }
 
 std::vector<int64_t> ParseInt64List(std::string_view key, std::string_view text, int64_t fallback, int64_t minimum) {
-  return ParseList<int64_t>(key, text, fallback, minimum, [](const std::string& piece) { return ParseInt64(piece); });
+  return ParseList<int64_t>(key, text, fallback, minimum, [](const std::string& piece) { return shell::ParseStrictInt64(piece); });
 }
 
 }  // namespace remote_keys

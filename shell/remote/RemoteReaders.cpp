@@ -185,4 +185,28 @@ float GetRemoteFloatValue(std::string_view key, float defaultValue) {
   return GetRemoteFloatValue(RemoteConfigs::Current(), key, defaultValue);
 }
 
+std::string_view TrimSpace(std::string_view text) {
+  size_t i = 0, n = text.size();
+  while (i < n && IsSpace(text[i])) ++i;
+  while (n > i && IsSpace(text[n - 1])) --n;
+  return text.substr(i, n - i);
+}
+
+namespace {
+template <class Int>
+std::optional<Int> ParseStrictInteger(std::string_view text) {
+  text = TrimSpace(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  const std::string_view digits = !text.empty() && text.front() == '-' ? text.substr(1) : text;
+  if (digits.empty() || !IsDigit(digits.front())) return std::nullopt;
+  Int value{};
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+}  // namespace
+
+std::optional<int32_t> ParseStrictInt32(std::string_view text) { return ParseStrictInteger<int32_t>(text); }
+std::optional<int64_t> ParseStrictInt64(std::string_view text) { return ParseStrictInteger<int64_t>(text); }
+
 }  // namespace shell

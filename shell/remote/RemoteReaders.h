@@ -35,6 +35,12 @@ std::optional<int32_t> ParseRemoteInt(std::string_view text);
 std::optional<float> ParseRemoteFloat(std::string_view text);
 // Any number of the format above, as a finite double.
 std::optional<double> ParseRemoteNumber(std::string_view text);
+// Digits only: white space, one optional sign, decimal digits within the type; no group commas,
+// fraction or exponent.
+std::optional<int32_t> ParseStrictInt32(std::string_view text);
+std::optional<int64_t> ParseStrictInt64(std::string_view text);
+// The text without surrounding white space.
+std::string_view TrimSpace(std::string_view text);
 // Half to even; absent outside int32 or when not finite.
 std::optional<int32_t> RoundToInt32(double value);
 
