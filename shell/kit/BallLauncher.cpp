@@ -7,13 +7,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/DebugDraw.h"
+#include "shell/kit/PlainApexLaunch.h"
 
 namespace Basketball::Base {
 
 namespace {
 constexpr int kPathSegments = 30;
-
-bool IsFinite(const engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 }  // namespace
 
 void BallLauncher::Launch(engine::Rigidbody* body, const engine::Vector3& targetPosition, float height, float gravity) {
@@ -57,18 +56,7 @@ std::optional<LaunchVelocity> BallLauncher::CalculateLaunchVelocity(const engine
   if (targetPosition.y > launchPosition.y) h = h + dy;
   h = h + 0.1f * std::sqrt(distance);
 
-  const float g = gravity;
-  const float riseRadicand = -2.0f * h / g;
-  const float fallRadicand = 2.0f * (dy - h) / g;
-  if (!(g < 0.0f) || !(riseRadicand >= 0.0f) || !(fallRadicand >= 0.0f)) return std::nullopt;
-  const float t1 = std::sqrt(riseRadicand);
-  const float t2 = std::sqrt(fallRadicand);
-  const float time = t1 + t2;
-  if (!(time > 0.0f)) return std::nullopt;
-  const float sign = g >= 0.0f ? 1.0f : -1.0f;
-  const engine::Vector3 velocity = d / time + engine::Vector3{0.0f, 1.0f, 0.0f} * std::sqrt(-2.0f * g * h) * -sign;
-  if (!IsFinite(velocity)) return std::nullopt;
-  return LaunchVelocity{velocity, time};
+  return ApexFlight(d, dy, h, gravity);
 }
 
 void BallLauncher::DrawPath() const {

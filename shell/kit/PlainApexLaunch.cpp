@@ -22,28 +22,33 @@ void LogLaunch(const char* what, const engine::Vector3& start, const engine::Vec
 
 }  // namespace
 
+std::optional<LaunchVelocity> ApexFlight(const engine::Vector3& horizontal, float dy, float height, float gravity) {
+  const float h = height;
+  const float g = gravity;
+  const float riseRadicand = -2.0f * h / g;
+  const float fallRadicand = 2.0f * (dy - h) / g;
+  if (!(g < 0.0f) || !(riseRadicand >= 0.0f) || !(fallRadicand >= 0.0f)) return std::nullopt;
+  const float time = std::sqrt(riseRadicand) + std::sqrt(fallRadicand);
+  if (!(time > 0.0f)) return std::nullopt;
+  const float sign = g >= 0.0f ? 1.0f : -1.0f;
+  const engine::Vector3 velocity =
+      horizontal / time + engine::Vector3{0.0f, 1.0f, 0.0f} * std::sqrt(-2.0f * g * h) * -sign;
+  if (!IsFinite(velocity)) return std::nullopt;
+  return LaunchVelocity{velocity, time};
+}
+
 std::optional<LaunchVelocity> PlainApexLaunch(const engine::Vector3& start, const engine::Vector3& target, float height,
                                               float gravity) {
   const engine::Vector3 offset{target.x - start.x, 0.0f, target.z - start.z};
-  const float dy = target.y - start.y;
-  const float h = height;
-  const float g = gravity;
-
-  float fallRadicand = 2.0f * (dy - h) / g;
-  if (g < 0.0f && fallRadicand < 0.0f) {
+  float dy = target.y - start.y;
+  if (gravity < 0.0f && 2.0f * (dy - height) / gravity < 0.0f) {
     // The target lies above the apex: fly to the apex height and land there, finite but short.
     LogLaunch("target above the apex, fall time clamped to 0", start, target, height, gravity);
-    fallRadicand = 0.0f;
+    dy = height;
   }
-  const float time = std::sqrt(-2.0f * h / g) + std::sqrt(fallRadicand);
-  const float sign = g >= 0.0f ? 1.0f : -1.0f;
-  const engine::Vector3 velocity = offset / time + engine::Vector3{0.0f, 1.0f, 0.0f} * std::sqrt(-2.0f * g * h) * -sign;
-
-  if (!(g < 0.0f) || !std::isfinite(time) || !(time > 0.0f) || !IsFinite(velocity)) {
-    LogLaunch("no finite launch velocity, not applied", start, target, height, gravity);
-    return std::nullopt;
-  }
-  return LaunchVelocity{velocity, time};
+  std::optional<LaunchVelocity> launch = ApexFlight(offset, dy, height, gravity);
+  if (!launch) LogLaunch("no finite launch velocity, not applied", start, target, height, gravity);
+  return launch;
 }
 
 }  // namespace Basketball::Base

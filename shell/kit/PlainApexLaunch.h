@@ -6,6 +6,12 @@
 
 namespace Basketball::Base {
 
+// The flight shared by both launch rules: from the start through an apex `height` above it to a point
+// `dy` above the start and `horizontal` away, under the vertical gravity `gravity`:
+//   t = √(−2h/g) + √(2(dy − h)/g),  v = horizontal / t + (0, √(−2gh), 0).
+// None unless g < 0, both radicands are ≥ 0, t > 0 and v is finite. 32-bit floats, in this order.
+std::optional<LaunchVelocity> ApexFlight(const engine::Vector3& horizontal, float dy, float height, float gravity);
+
 // The plain apex launch that the aimed mini-games share: a throw from `start` through an apex
 // `height` above it, landing on `target` under the vertical gravity `gravity` (negative):
 //   t = √(−2h/g) + √(2(Δy − h)/g),  v = (horizontal offset) / t + (0, −sign(g)·√(−2gh), 0).
