@@ -26,6 +26,8 @@ class Transform final : public Component {
   int ChildCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const;
   const std::vector<Transform*>& Children() const { return children_; }
+  // Room for `count` children, so that parenting them later adds no list growth in play.
+  void ReserveChildren(int count) { children_.reserve(static_cast<size_t>(count > 0 ? count : 0)); }
   // A direct child by name, or a path of names separated by '/'.
   Transform* Find(std::string_view path) const;
 

@@ -22,23 +22,15 @@ void BallSpawner::Start() {
   StartRoutine(SpawnAnimation());
 }
 
-// Each spawn parents its ball here, and a ball stays here once thrown, so the child list grows
-// with the first spawns of a level. Moving the pooled balls here and back at once (local values
-// kept, order kept) gives the list its room up front, so no spawn in play allocates.
+// Each spawn parents its ball here, and a ball stays here once thrown, so the child list gets its
+// room up front: no spawn in play allocates.
 void BallSpawner::ReserveRoomForBalls() {
   auto pooler = ObjectPooler::Instance();
   if (!pooler) return;
   auto ring = pooler->PoolDictionary.find(POOL_TAG);
   if (ring == pooler->PoolDictionary.end()) return;
   Transform* self = GetTransform();
-  std::vector<std::pair<Transform*, Transform*>> moved;  // ball, its home
-  for (const Ref<GameObject>& ball : ring->second) {
-    Transform* t = ball ? ball->GetTransform() : nullptr;
-    if (!t || t->Parent() == self) continue;
-    moved.emplace_back(t, t->Parent());
-    t->SetParent(self, false);
-  }
-  for (auto [t, home] : moved) t->SetParent(home, false);
+  self->ReserveChildren(self->ChildCount() + static_cast<int>(ring->second.size()));
 }
 
 Routine BallSpawner::SpawnAnimation() {
