@@ -437,19 +437,10 @@ void BuildContestScene(Scene&, const ContestLayout& layout) {
 
 }  // namespace Basketball::ThreePointContest
 
-namespace {
-void AddLayerOnce(engine::Content& content, int index, const char* name) {
-  for (const auto& [existing, existingName] : content.layers) {
-    if (existingName == name) return;
-  }
-  content.AddLayer(index, name);
-}
-}  // namespace
-
 void AddThreePointContestScenes(engine::Content& content) {
   using namespace Basketball::ThreePointContest;
-  AddLayerOnce(content, BALL_LAYER_INDEX, BALL_LAYER);
-  AddLayerOnce(content, SELECTED_BALL_LAYER_INDEX, SELECTED_BALL_LAYER);
+  Brisko::AimedShot::AddLayerOnce(content, BALL_LAYER_INDEX, BALL_LAYER);
+  Brisko::AimedShot::AddLayerOnce(content, SELECTED_BALL_LAYER_INDEX, SELECTED_BALL_LAYER);
   for (const ContestLayout* layout : {&ClassicLayout(), &V2Layout()}) {
     content.AddScene(layout->sceneName, [layout](engine::Scene& scene) { BuildContestScene(scene, *layout); });
   }

@@ -184,7 +184,6 @@ GameObject* BuildLevel(const WheelLayout& layout, int index, const std::shared_p
 
 void BuildWheelScene(Scene&, const WheelLayout& layout) {
   const int obstacle = ObstacleLayer();
-  (void)obstacle;
   auto frame = Flat(Color(0.85f, 0.85f, 0.9f, 1));
   auto ringMaterial = Flat(Color(1.0f, 0.45f, 0.1f, 1));
   auto netMaterial = Flat(Color(1, 1, 1, 1));
@@ -312,8 +311,6 @@ std::string WheelSceneName() {
 void AddWheelScene(engine::Content& content) { AddWheelScene(content, Basketball::Wheel::WheelLayout{}); }
 
 void AddWheelScene(engine::Content& content, const Basketball::Wheel::WheelLayout& layout) {
-  bool named = false;
-  for (const auto& [index, name] : content.layers) named = named || name == Basketball::Wheel::Ball::OBSTACLE_LAYER;
-  if (!named) content.AddLayer(Basketball::Wheel::OBSTACLE_LAYER_INDEX, Basketball::Wheel::Ball::OBSTACLE_LAYER);
+  Brisko::AimedShot::AddLayerOnce(content, Basketball::Wheel::OBSTACLE_LAYER_INDEX, Basketball::Wheel::Ball::OBSTACLE_LAYER);
   content.AddScene(WheelSceneName(), [layout](engine::Scene& scene) { Basketball::Wheel::BuildWheelScene(scene, layout); });
 }

@@ -6,6 +6,7 @@
 #include "engine/core/math/Mathf.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/core/object/LayerNames.h"
+#include "engine/core/world/Content.h"
 #include "engine/core/world/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -38,6 +39,13 @@ std::shared_ptr<Material> Flat(const Color& color) {
   auto material = std::make_shared<Material>();
   material->SetColor(color);
   return material;
+}
+
+void AddLayerOnce(Content& content, int index, const char* name) {
+  for (const auto& [existing, existingName] : content.layers) {
+    if (existingName == name) return;
+  }
+  content.AddLayer(index, name);
 }
 
 int NamedLayer(const char* name, int fallback) {

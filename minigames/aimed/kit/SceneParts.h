@@ -2,6 +2,7 @@
 #include <memory>
 
 namespace engine {
+class Content;
 class Material;
 class Mesh;
 struct Color;
@@ -15,6 +16,9 @@ std::shared_ptr<engine::Mesh> NetMesh(float topRadius, float bottomRadius, float
 
 // A plain material of one colour.
 std::shared_ptr<engine::Material> Flat(const engine::Color& color);
+
+// Names layer `index` in the content unless some layer already has that name.
+void AddLayerOnce(engine::Content& content, int index, const char* name);
 
 // The layer of that name; when no layer has it yet, `fallback` is given the name.
 int NamedLayer(const char* name, int fallback);
