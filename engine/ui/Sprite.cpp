@@ -21,6 +21,16 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect 
   return sprite;
 }
 
+std::shared_ptr<Sprite> Sprite::Solid(const std::string& name, const Color& color) {
+  auto texture = std::make_shared<Texture2D>(4, 4);
+  texture->name = name;
+  texture->Fill(color);
+  texture->Apply();
+  auto sprite = Create(std::move(texture));
+  sprite->name = name;
+  return sprite;
+}
+
 Vector2 Sprite::TextureSize() const {
   if (!texture) return {rect.width, rect.height};
   return {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/math/Color.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector4.h"
@@ -32,6 +33,9 @@ struct Sprite {
   // non-finite pixels-per-unit becomes 100; borders are clamped into the rect.
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect = {},
                                         float pixelsPerUnit = 100.0f, Vector4 border = {});
+
+  // A sprite of one colour over a small texture of that colour; sprite and texture carry `name`.
+  static std::shared_ptr<Sprite> Solid(const std::string& name, const Color& color);
 
   Vector2 TextureSize() const;
   // Texture coordinates of the packed part (x, y = min; z, w = max).

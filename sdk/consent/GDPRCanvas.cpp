@@ -51,14 +51,6 @@ const Color kToggleOn{0.20f, 0.68f, 0.36f, 1};
 const Color kToggleOff{0.70f, 0.72f, 0.75f, 1};
 const Color kBanner{0.14f, 0.16f, 0.22f, 0.95f};
 
-std::shared_ptr<engine::Sprite> FlatSprite(const Color& color, const char* name) {
-  auto texture = std::make_shared<engine::Texture2D>(4, 4, engine::TextureFormat::RGBA32, false);
-  texture->name = name;
-  texture->Fill(color);
-  texture->Apply();
-  return engine::Sprite::Create(texture);
-}
-
 // A child placed from the top centre of its parent: `top` is the distance from the parent's top edge.
 GameObject* Place(Transform* parent, const std::string& name, float x, float top, Vector2 size, bool active = true) {
   GameObject* object = GameObject::Create(name, parent, active);
@@ -109,8 +101,8 @@ engine::Button* MakeButton(Transform* parent, const std::string& name, const std
 }
 
 struct ToggleSprites {
-  std::shared_ptr<engine::Sprite> on = FlatSprite(kToggleOn, "gdpr toggle on");
-  std::shared_ptr<engine::Sprite> off = FlatSprite(kToggleOff, "gdpr toggle off");
+  std::shared_ptr<engine::Sprite> on = engine::Sprite::Solid("gdpr toggle on", kToggleOn);
+  std::shared_ptr<engine::Sprite> off = engine::Sprite::Solid("gdpr toggle off", kToggleOff);
 };
 
 UIToggleButton* MakeToggle(Transform* parent, const std::string& name, float x, float top, const ToggleSprites& sprites,

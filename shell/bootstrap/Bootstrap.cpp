@@ -240,17 +240,6 @@ void Bootstrap::ChangeScene() {
   GameMaster::LevelRestarted(false);
 }
 
-namespace {
-std::shared_ptr<engine::Sprite> SolidSprite(const char* name, engine::Color color) {
-  auto texture = std::make_shared<engine::Texture2D>(4, 4);
-  texture->Fill(color);
-  texture->Apply();
-  auto sprite = engine::Sprite::Create(texture);
-  sprite->name = name;
-  return sprite;
-}
-}  // namespace
-
 void BuildSplashScene(engine::Scene&) {
   using namespace engine;
   GameObject* cameraObject = GameObject::Create("Main Camera");
@@ -283,7 +272,7 @@ void BuildSplashScene(engine::Scene&) {
   barRect.SetAnchors({0, 0}, {1, 1});
   barRect.SetSizeDelta({-12, -12});
   auto* image = bar->AddComponent<Image>();
-  image->SetSprite(SolidSprite("LoadingBar", Color(1, 0.6f, 0.1f)));
+  image->SetSprite(engine::Sprite::Solid("LoadingBar", Color(1, 0.6f, 0.1f)));
   image->SetType(ImageType::Filled);
   image->SetFillMethod(FillMethod::Horizontal);
   image->SetFillAmount(0);
@@ -293,9 +282,9 @@ void BuildSplashScene(engine::Scene&) {
   holder->SetActive(false);
   auto* bootstrap = holder->AddComponent<Bootstrap>();
   bootstrap->_loadingImage = image;
-  bootstrap->_currencyIcons = {SolidSprite("CoinIcon", Color(1, 0.82f, 0.1f)),
-                               SolidSprite("FanIcon", Color(0.95f, 0.3f, 0.35f)),
-                               SolidSprite("StarIcon", Color(0.4f, 0.8f, 1))};
+  bootstrap->_currencyIcons = {engine::Sprite::Solid("CoinIcon", Color(1, 0.82f, 0.1f)),
+                               engine::Sprite::Solid("FanIcon", Color(0.95f, 0.3f, 0.35f)),
+                               engine::Sprite::Solid("StarIcon", Color(0.4f, 0.8f, 1))};
   holder->SetActive(true);
 }
 

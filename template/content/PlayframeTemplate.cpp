@@ -195,15 +195,6 @@ void Backdrop(GameObject& panel, float alpha = 0.7f) {
   go->AddComponent<Image>()->SetColor({0, 0, 0, alpha});
 }
 
-std::shared_ptr<Sprite> SolidSprite(const char* name, Color color) {
-  auto texture = std::make_shared<Texture2D>(4, 4);
-  texture->Fill(color);
-  texture->Apply();
-  auto sprite = Sprite::Create(texture);
-  sprite->name = name;
-  return sprite;
-}
-
 // A radial timer image (the countdown ring and its outline).
 Image* Ring(GameObject& parent, const char* name, float size, Color color) {
   GameObject* go = Child(parent, name);
@@ -257,9 +248,9 @@ void BuildTopCanvas(UIModule& m, GameObject& canvas) {
 void BuildProgressbar(UIModule& m, GameObject& bar) {
   TopStrip(bar, 460);
   RectTransform::Of(bar).SetSizeDelta({900, 90});
-  m.progressbarInactive = SolidSprite("ProgressbarInactive", Color::Gray());
-  m.progressbarInactiveBonus = SolidSprite("ProgressbarInactiveBonus", Color(0.6f, 0.45f, 0.1f, 1.0f));
-  m.progressbarActive = SolidSprite("ProgressbarActive", Color::Green());
+  m.progressbarInactive = Sprite::Solid("ProgressbarInactive", Color::Gray());
+  m.progressbarInactiveBonus = Sprite::Solid("ProgressbarInactiveBonus", Color(0.6f, 0.45f, 0.1f, 1.0f));
+  m.progressbarActive = Sprite::Solid("ProgressbarActive", Color::Green());
   GameObject* current = Label(bar, "CurrentStageText", "1");
   RectTransform::Of(*current).SetAnchors({0, 0.5f}, {0, 0.5f});
   RectTransform::Of(*current).SetSizeDelta({120, 90});

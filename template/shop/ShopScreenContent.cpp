@@ -67,15 +67,6 @@ Button* TextButton(GameObject& parent, const char* name, const char* label, Vect
   return button;
 }
 
-std::shared_ptr<Sprite> Solid(const char* name, Color color) {
-  auto texture = std::make_shared<Texture2D>(4, 4);
-  texture->Fill(color);
-  texture->Apply();
-  auto sprite = Sprite::Create(texture);
-  sprite->name = name;
-  return sprite;
-}
-
 void BuildShopTab(GameObject& root) {
   RectTransform& rect = RectTransform::Of(root);
   rect.SetAnchors({0, 0}, {1, 1});
@@ -154,7 +145,7 @@ void BuildShopScreen(ShopModule& shop, GameObject& menu) {
   GameObject* bar = Child(*rank, "NextRankProgress");
   Place(*bar, {700, 36}, {60, -30});
   auto* fill = bar->AddComponent<SlicedFilledImage>();
-  fill->SetSprite(Solid("RankBar", Color::White()));
+  fill->SetSprite(Sprite::Solid("RankBar", Color::White()));
   fill->SetColor(Color(0.3f, 0.85f, 0.4f, 1.0f));
   fill->SetFillAmount(0);
   shop.nextRankProgress = fill;
@@ -176,8 +167,8 @@ void BuildShopScreen(ShopModule& shop, GameObject& menu) {
   bgRect.SetSizeDelta({0, 0});
   tabBackground->AddComponent<Image>()->SetColor(Color(0.95f, 0.95f, 1.0f, 1.0f));
   shop.background = &bgRect;
-  shop.tabActiveSprite = Solid("TabActive", Color(0.95f, 0.95f, 1.0f, 1.0f));
-  shop.tabInactiveSprite = Solid("TabInactive", Color(0.55f, 0.58f, 0.7f, 1.0f));
+  shop.tabActiveSprite = Sprite::Solid("TabActive", Color(0.95f, 0.95f, 1.0f, 1.0f));
+  shop.tabInactiveSprite = Sprite::Solid("TabInactive", Color(0.55f, 0.58f, 0.7f, 1.0f));
   shop.shopTabTemplate = MakePrefab("ShopTab", &BuildShopTab);
 
   GameObject* scroll = Child(menu, "ItemsScrollView");
@@ -234,7 +225,7 @@ void BuildNextUnlockPanel(UIModule& ui, GameObject& panel) {
   GameObject* bar = Child(*box, "NextUnlockProgress");
   Place(*bar, {560, 40}, {0, -50});
   auto* fill = bar->AddComponent<SlicedFilledImage>();
-  fill->SetSprite(Solid("NextUnlockBar", Color::White()));
+  fill->SetSprite(Sprite::Solid("NextUnlockBar", Color::White()));
   fill->SetColor(Color(0.3f, 0.85f, 0.4f, 1.0f));
   ui.nextUnlockProgress = fill;
   ui.nextUnlockProgressText = Text(*box, "NextUnlockProgressText", "0%", {300, 60}, {0, -110}, 48);
