@@ -18,6 +18,7 @@
 #include "app/Options.h"
 #include "engine/testing/Fixtures.h"
 #include "engine/testing/TestGame.h"
+#include "shell/kit/SceneLayers.h"
 
 namespace {
 
@@ -69,6 +70,18 @@ std::pair<int, std::string> RunBrisko(const std::string& args, const std::string
   while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
   int status = pclose(pipe);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// Every layer the game names comes from the one table, so no two scenes can disagree on an index.
+TEST(GameContent, EveryNamedLayerIsARowOfTheLayerTable) {
+  engine::Content content = brisko::BuildGameContent();
+  for (const auto& [index, name] : content.layers) {
+    bool listed = false;
+    for (const Basketball::Base::SceneLayer& row : Basketball::Base::SceneLayers()) {
+      listed = listed || (row.index == index && name == row.name);
+    }
+    EXPECT_TRUE(listed) << "layer " << index << " \"" << name << "\" is not in the layer table";
+  }
 }
 
 TEST(Executable, RunsHeadlessListsScenesAndRejectsBadOptions) {

@@ -49,6 +49,7 @@
 #include "minigames/aimed/kit/SceneParts.h"
 #include "shell/kit/InputReceiver.h"
 #include "shell/kit/NonDrawingGraphic.h"
+#include "shell/kit/SceneParts.h"
 
 namespace Basketball::ThreePointContest {
 
@@ -56,7 +57,7 @@ using namespace engine;
 
 namespace {
 
-using Brisko::AimedShot::Flat;
+using Base::Flat;
 
 GameObject* Visual(const std::string& name, Transform* parent, std::shared_ptr<Mesh> mesh,
                    std::shared_ptr<Material> material) {
@@ -305,10 +306,7 @@ void BuildUi(GameManager* manager) {
   Transform* canvas = canvasObject->GetTransform();
 
   // The full-screen receiver, relayed to the controller of the level.
-  GameObject* touch = GameObject::Create("TouchArea", canvas);
-  Rect(touch, {0, 0}, {1, 1}, {0, 0});
-  touch->AddComponent<Base::NonDrawingGraphic>();
-  auto* receiver = touch->AddComponent<Base::InputReceiver>();
+  auto* receiver = Base::AddTouchArea(canvas);
   GameObject* inputObject = GameObject::Create("InputManager");
   inputObject->AddComponent<InputManager>()->inputReceiver = receiver;
 
@@ -400,8 +398,8 @@ GameObject* BuildLevel(const ContestLayout& layout, const Palette& p, int index,
 }  // namespace
 
 void BuildContestScene(Scene&, const ContestLayout& layout) {
-  const int ballLayer = Brisko::AimedShot::NamedLayer(BALL_LAYER, BALL_LAYER_INDEX);
-  const int moneyLayer = Brisko::AimedShot::NamedLayer(SELECTED_BALL_LAYER, SELECTED_BALL_LAYER_INDEX);
+  const int ballLayer = Base::NamedLayer(BALL_LAYER, BALL_LAYER_INDEX);
+  const int moneyLayer = Base::NamedLayer(SELECTED_BALL_LAYER, SELECTED_BALL_LAYER_INDEX);
   const Palette palette;
 
   // The camera first: the hoop looks the main camera up when it is created.
@@ -439,8 +437,7 @@ void BuildContestScene(Scene&, const ContestLayout& layout) {
 
 void AddThreePointContestScenes(engine::Content& content) {
   using namespace Basketball::ThreePointContest;
-  Brisko::AimedShot::AddLayerOnce(content, BALL_LAYER_INDEX, BALL_LAYER);
-  Brisko::AimedShot::AddLayerOnce(content, SELECTED_BALL_LAYER_INDEX, SELECTED_BALL_LAYER);
+  Basketball::Base::AddSceneLayers(content, "ThreePointContest");
   for (const ContestLayout* layout : {&ClassicLayout(), &V2Layout()}) {
     content.AddScene(layout->sceneName, [layout](engine::Scene& scene) { BuildContestScene(scene, *layout); });
   }

@@ -39,6 +39,7 @@
 #include "minigames/aimed/kit/SceneParts.h"
 #include "shell/kit/InputReceiver.h"
 #include "shell/kit/NonDrawingGraphic.h"
+#include "shell/kit/SceneParts.h"
 #include "shell/registry/GameType.h"
 #include "shell/registry/ILevelManager.h"
 #include "shell/registry/Minigames.h"
@@ -49,16 +50,11 @@ using namespace engine;
 
 namespace {
 
-using Brisko::AimedShot::Flat;
+using Base::Flat;
+using Base::TubeRingMesh;
+using Base::Visual;
 
-GameObject* Visual(const std::string& name, Transform* parent, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
-  GameObject* object = GameObject::Create(name, parent);
-  object->AddComponent<MeshFilter>()->SetSharedMesh(std::move(mesh));
-  object->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
-  return object;
-}
-
-int ObstacleLayer() { return Brisko::AimedShot::NamedLayer(Ball::OBSTACLE_LAYER, OBSTACLE_LAYER_INDEX); }
+int ObstacleLayer() { return Base::NamedLayer(Ball::OBSTACLE_LAYER, OBSTACLE_LAYER_INDEX); }
 
 // A solid box on "Obstacle", drawn.
 GameObject* ObstacleBox(const std::string& name, Transform* parent, const Vector3& localPosition, const Vector3& size,
@@ -68,35 +64,6 @@ GameObject* ObstacleBox(const std::string& name, Transform* parent, const Vector
   box->AddComponent<BoxCollider>()->SetSize(size);
   box->SetLayer(ObstacleLayer());
   return box;
-}
-
-// A ring of tube: a hoop reads as a hoop even from the camera's height, where a flat annulus
-// would be seen edge-on. Lies in x-z like the engine's flat ring.
-std::shared_ptr<Mesh> TubeRingMesh(float radius, float tube) {
-  constexpr int segments = 32, sides = 8;
-  std::vector<Vector3> vertices, normals;
-  std::vector<uint32_t> triangles;
-  for (int i = 0; i <= segments; ++i) {
-    const float a = 2.0f * Mathf::PI * static_cast<float>(i) / segments;
-    const Vector3 out{std::cos(a), 0, std::sin(a)};
-    for (int j = 0; j <= sides; ++j) {
-      const float b = 2.0f * Mathf::PI * static_cast<float>(j) / sides;
-      const Vector3 normal = out * std::cos(b) + Vector3(0, std::sin(b), 0);
-      vertices.push_back(out * radius + normal * tube);
-      normals.push_back(normal);
-    }
-  }
-  for (uint32_t i = 0; i < segments; ++i) {
-    for (uint32_t j = 0; j < sides; ++j) {
-      const uint32_t a = i * (sides + 1) + j, b = a + sides + 1;
-      triangles.insert(triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
-    }
-  }
-  auto mesh = std::make_shared<Mesh>();
-  mesh->SetVertices(vertices);
-  mesh->SetNormals(normals);
-  mesh->SetTriangles(triangles);
-  return mesh;
 }
 
 ClipPtr SliderClip(float period, float travel) {
@@ -275,12 +242,7 @@ void BuildWheelScene(Scene&, const WheelLayout& layout) {
   GameObject* canvasObject = GameObject::Create("Canvas");
   canvasObject->AddComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceOverlay);
   canvasObject->AddComponent<CanvasScaler>();
-  GameObject* touch = GameObject::Create("TouchArea", canvasObject->GetTransform());
-  RectTransform& touchRect = RectTransform::Of(*touch);
-  touchRect.SetAnchors({0, 0}, {1, 1});
-  touchRect.SetSizeDelta({0, 0});
-  touch->AddComponent<Base::NonDrawingGraphic>();
-  auto* receiver = touch->AddComponent<Base::InputReceiver>();
+  auto* receiver = Base::AddTouchArea(canvasObject->GetTransform());
   GameObject* inputObject = GameObject::Create("InputManager", nullptr, false);
   inputObject->AddComponent<InputManager>()->inputReceiver = receiver;
   inputObject->SetActive(true);
@@ -311,6 +273,6 @@ std::string WheelSceneName() {
 void AddWheelScene(engine::Content& content) { AddWheelScene(content, Basketball::Wheel::WheelLayout{}); }
 
 void AddWheelScene(engine::Content& content, const Basketball::Wheel::WheelLayout& layout) {
-  Brisko::AimedShot::AddLayerOnce(content, Basketball::Wheel::OBSTACLE_LAYER_INDEX, Basketball::Wheel::Ball::OBSTACLE_LAYER);
+  Basketball::Base::AddSceneLayers(content, Basketball::Wheel::SCENE_NAME);
   content.AddScene(WheelSceneName(), [layout](engine::Scene& scene) { Basketball::Wheel::BuildWheelScene(scene, layout); });
 }

@@ -5,10 +5,6 @@
 
 #include "engine/core/math/Mathf.h"
 #include "engine/core/math/Vector3.h"
-#include "engine/core/object/LayerNames.h"
-#include "engine/core/world/Content.h"
-#include "engine/core/world/World.h"
-#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 namespace Brisko::AimedShot {
@@ -33,28 +29,6 @@ std::shared_ptr<Mesh> NetMesh(float topRadius, float bottomRadius, float height)
   mesh->SetTriangles(triangles);
   mesh->RecalculateNormals();
   return mesh;
-}
-
-std::shared_ptr<Material> Flat(const Color& color) {
-  auto material = std::make_shared<Material>();
-  material->SetColor(color);
-  return material;
-}
-
-void AddLayerOnce(Content& content, int index, const char* name) {
-  for (const auto& [existing, existingName] : content.layers) {
-    if (existingName == name) return;
-  }
-  content.AddLayer(index, name);
-}
-
-int NamedLayer(const char* name, int fallback) {
-  int layer = LayerMask::NameToLayer(name);
-  if (layer < 0) {
-    World::Current().Layers().SetName(fallback, name);
-    layer = fallback;
-  }
-  return layer;
 }
 
 }  // namespace Brisko::AimedShot

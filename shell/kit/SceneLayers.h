@@ -1,0 +1,22 @@
+#pragma once
+#include <span>
+
+namespace Basketball::Base {
+
+// Layer names are global: the physics layer rules and masks read indices, so two scenes must never
+// give one index different names. Every scene's named layers are listed here, one row each.
+struct SceneLayer {
+  const char* scene;
+  int index;
+  const char* name;
+};
+
+inline constexpr SceneLayer kSceneLayers[] = {
+    {"Wheel", 8, "Obstacle"},
+    {"ThreePointContest", 9, "Ball"},
+    {"ThreePointContest", 10, "SelectedBall"},
+};
+
+inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }
+
+}  // namespace Basketball::Base

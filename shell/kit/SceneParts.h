@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace engine {
+class Content;
+class GameObject;
+class Material;
+class Mesh;
+class Transform;
+struct Color;
+}
+
+namespace Basketball::Base {
+
+class InputReceiver;
+
+// Scene helpers every mini-game family uses: drawn shapes in flat colours, named layers and the
+// full-screen touch area.
+
+// A plain material of one colour.
+std::shared_ptr<engine::Material> Flat(const engine::Color& color);
+
+// A drawn object: a mesh filter and a renderer on a new child of `parent` (a root when null).
+engine::GameObject* Visual(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh,
+                           std::shared_ptr<engine::Material> material);
+
+// A ring of tube of centre radius `radius` and tube radius `tube`, lying in x-z like the engine's
+// flat ring: a hoop reads as a hoop even from a camera at its own height.
+std::shared_ptr<engine::Mesh> TubeRingMesh(float radius, float tube);
+
+// Names layer `index` in the content unless some layer already has that name.
+void AddLayerOnce(engine::Content& content, int index, const char* name);
+
+// Names, in the content, every layer the scene lists in the layer table (shell/kit/SceneLayers.h).
+void AddSceneLayers(engine::Content& content, const std::string& scene);
+
+// The layer of that name; when no layer has it yet, `fallback` is given the name.
+int NamedLayer(const char* name, int fallback);
+
+// A full-screen invisible pointer receiver under `canvas` (a screen-space canvas's transform).
+InputReceiver* AddTouchArea(engine::Transform* canvas);
+
+}  // namespace Basketball::Base
