@@ -50,9 +50,11 @@ void HoopMod15::Awake() {
 
 void HoopMod15::Start() { RefreshBallCollider(); }
 
-void HoopMod15::FixedUpdate() {
+void HoopMod15::FixedUpdate() { Advance(Time::FixedDeltaTime()); }
+
+void HoopMod15::Advance(float step) {
   if (speed == 0.0f || !rb) return;
-  xLerp += speed * Time::FixedDeltaTime();
+  xLerp += speed * step;
   const float x = minX + (maxX - minX) * TriangleWave(xLerp);
   rb->SetPosition({x, position.y, position.z});
 }

@@ -41,6 +41,11 @@ class HoopMod15 : public engine::Component {
   // The triangle wave of period 2 over the phase: 0 → 1 → 0, negative phases alike.
   static float TriangleWave(float phase);
 
+  // One physics step's motion: the phase advances by speed × step and the body takes the wave's x.
+  // The physics step calls it; Mod18's prediction steps the hoop with it too. Advance(0) places the
+  // hoop at its present phase.
+  void Advance(float step);
+
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;
