@@ -29,6 +29,10 @@ using Brisko::BasketballMod15::HoopMod15;
 
 // The launch reaches the hoop's plane this long after it leaves (a full pull).
 inline constexpr float kFlight = 1.394f;
+// A release launches after the snap (0.075 s) and a frame.
+inline constexpr float kReleaseToLaunch = 0.09f;
+// The aim's y at a full pull: 0.25 + (9.5 − 0.25) / 3.
+inline constexpr float kFullPullY = 0.25f + 9.25f / 3.0f;
 // The fade that opens the scene takes the touches for this long.
 inline constexpr double kOpening = 0.5;
 
@@ -103,11 +107,54 @@ class Mod18Game : public Basketball::Base::testing::MinigameGame {
   }
 
   // The aim x that meets the hoop 1.394 s after a launch `lead` seconds from now.
-  float AimAtHoop(float lead = 0.0f) {
+  float AimAtHoop(float lead = kReleaseToLaunch) {
     SlingshotMod18* s = Sling();
     const float xs = s->ballLaunchPoint->Position().x;
     return (HoopXIn(kFlight + lead) - xs) / kFlight;
   }
+  // The end of the slingshot's x range away from the hoop: a sure miss.
+  float WideAim() {
+    SlingshotMod18* s = Sling();
+    const float xs = s->ballLaunchPoint->Position().x;
+    return HoopXIn(kFlight) > xs + 0.3f ? s->velocityXRange.x : s->velocityXRange.y;
+  }
+
+  // A full-pull flight with aim x, launched `lead` seconds from now, passes every obstacle of the
+  // level with `margin` to spare (each obstacle moved on by its own rule).
+  bool ClearOfObstacles(float aimX, float lead = kReleaseToLaunch, float margin = 0.06f) {
+    SlingshotMod18* s = Sling();
+    const Vector3 start = s->ballLaunchPoint->Position();
+    const Vector3 v = s->ballLaunchPoint->TransformDirection({aimX, kFullPullY, s->velocityZRange.y});
+    const Vector3 half = Layout().obstacleSize * 0.5f;
+    const float g = Layout().gravity;
+    for (auto& ref : Controller().obstacles) {
+      ObstacleMod18* o = ref.Get();
+      if (!o) continue;
+      for (float tau = 0; tau <= kFlight + 0.1f; tau += 0.01f) {
+        const Vector3 ball = start + v * tau + Vector3{0, -0.5f * g * tau * tau, 0};
+        float t = o->normalizedT + o->speed * (lead + tau);
+        t -= std::floor(t);
+        const Vector3 local = Quaternion::Inverse(o->RotationAt(t)) * (ball - o->PointAt(t));
+        const Vector3 nearest{Mathf::Clamp(local.x, -half.x, half.x), Mathf::Clamp(local.y, -half.y, half.y),
+                              Mathf::Clamp(local.z, -half.z, half.z)};
+        if ((local - nearest).Magnitude() < Layout().ballRadius + margin) return false;
+      }
+    }
+    return true;
+  }
+
+  // The reference shot: aimed at the hoop, released in a clear window.
+  bool ReferenceShot() {
+    return Shoot([this] { return AimAtHoop(); }, [this] { return ClearOfObstacles(AimAtHoop()); });
+  }
+  bool WideShot() {
+    return Shoot([this] { return WideAim(); });
+  }
+
+  // The prediction ball is parked here before a shot; a prediction moves it.
+  static Vector3 Sentinel() { return {50, 50, 50}; }
+  void ParkPredictionBall() { Controller().fakeBall->GetTransform()->SetPosition(Sentinel()); }
+  bool PredictionRan() { return (Controller().fakeBall->GetTransform()->Position() - Sentinel()).Magnitude() > 1e-3f; }
 
  private:
   Mod18Layout layout_;
