@@ -121,15 +121,17 @@ class Mod18Game : public Basketball::Base::testing::MinigameGame {
 
   // A full-pull flight with aim x, launched `lead` seconds from now, passes every obstacle of the
   // level with `margin` to spare (each obstacle moved on by its own rule).
-  bool ClearOfObstacles(float aimX, float lead = kReleaseToLaunch, float margin = 0.06f) {
+  // `only`: that obstacle alone (an index of the controller's list); −1: all of them.
+  bool ClearOfObstacles(float aimX, float lead = kReleaseToLaunch, float margin = 0.06f, int only = -1) {
     SlingshotMod18* s = Sling();
     const Vector3 start = s->ballLaunchPoint->Position();
     const Vector3 v = s->ballLaunchPoint->TransformDirection({aimX, kFullPullY, s->velocityZRange.y});
     const Vector3 half = Layout().obstacleSize * 0.5f;
     const float g = Layout().gravity;
-    for (auto& ref : Controller().obstacles) {
-      ObstacleMod18* o = ref.Get();
-      if (!o) continue;
+    const auto& obstacles = Controller().obstacles;
+    for (size_t i = 0; i < obstacles.size(); ++i) {
+      ObstacleMod18* o = obstacles[i].Get();
+      if (!o || (only >= 0 && static_cast<int>(i) != only)) continue;
       for (float tau = 0; tau <= kFlight + 0.1f; tau += 0.01f) {
         const Vector3 ball = start + v * tau + Vector3{0, -0.5f * g * tau * tau, 0};
         float t = o->normalizedT + o->speed * (lead + tau);
