@@ -203,6 +203,7 @@ SlingshotMod18* BuildSlingshot(const Mod18Layout& layout, const SlingshotLayout&
   GameObject* pouch = Visual("BallLauncher", tr, Primitives::Box(layout.pouchSize), p.leather);
   pouch->GetTransform()->SetPosition({x, layout.launchHeight, -layout.pouchBack});
   GameObject* sit = Empty("BallSitPoint", pouch->GetTransform(), pouch->GetTransform()->Position());
+  pouch->GetTransform()->ReserveChildren(2);  // the sit point and a seated ball: no growth at a seat
 
   GameObject* leather = GameObject::Create("Leather", tr);
   leather->GetTransform()->SetPosition({x, layout.launchHeight, -layout.pouchBack});

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tween/TweenRecord.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "minigames/aimed/Mod18/Mod18Projectile.h"
@@ -24,6 +25,20 @@ using namespace engine;
 namespace {
 
 bool Finite(const Vector3& v) { return Mathf::IsFinite(v.x) && Mathf::IsFinite(v.y) && Mathf::IsFinite(v.z); }
+
+// Tweens of the slingshot's own fields, packed by hand: getters and setters that capture only the
+// slingshot fit the function's inline room, so a shot's tweens allocate nothing.
+Tween TweenStretch(SlingshotMod18* s, float end, float duration) {
+  return Tween::ToPacked(
+      TweenValueKind::Float, [s] { return Vector4{s->stretchAmount, 0, 0, 0}; },
+      [s](const Vector4& v) { s->stretchAmount = v.x; }, {end, 0, 0, 0}, duration);
+}
+
+Tween TweenAim(SlingshotMod18* s, const Vector3& end, float duration) {
+  return Tween::ToPacked(
+      TweenValueKind::Vector3, [s] { return Vector4{s->ballVelocity.x, s->ballVelocity.y, s->ballVelocity.z, 0}; },
+      [s](const Vector4& v) { s->ballVelocity = {v.x, v.y, v.z}; }, {end.x, end.y, end.z, 0}, duration);
+}
 
 void ShowArrow(bool shown) {
   if (auto arrow = Mod18Projectile::Instance()) arrow->SetActive(shown);
@@ -85,9 +100,7 @@ void SlingshotMod18::Press(Vector2 pointer) {
   ShowArrow(true);
   // The previous shot's launch tweens and pouch move stop where they are.
   if (Transform* pouch = ballLauncher.Get()) Tweens::Kill(TweenId(pouch));
-  Tween::To<float>([this] { return stretchAmount; }, [this](const float& v) { stretchAmount = v; }, 1.0f, launcherStretchTime)
-      .SetEase(Ease::Linear)
-      .SetTarget(ballLauncher.Get());
+  TweenStretch(this, 1.0f, launcherStretchTime).SetEase(Ease::Linear).SetTarget(ballLauncher.Get());
   ballVelocity = ballInitialVelocity;
   pointerState = Dragging;
 }
@@ -164,12 +177,8 @@ Routine SlingshotMod18::LaunchSequence(Ref<Rigidbody> ball) {
   const Vector3 w = WorldAim();
   Transform* pouch = ballLauncher.Get();
   const float zMin = velocityZRange.x;
-  Tween::To<Vector3>([this] { return ballVelocity; }, [this](const Vector3& v) { ballVelocity = v; }, Vector3{0, 0, zMin}, 0.075f)
-      .SetEase(Ease::InQuad)
-      .SetTarget(pouch);
-  Tween snap = Tween::To<float>([this] { return stretchAmount; }, [this](const float& v) { stretchAmount = v; }, 0.15f, 0.075f)
-                   .SetEase(Ease::InQuad)
-                   .SetTarget(pouch);
+  TweenAim(this, Vector3{0, 0, zMin}, 0.075f).SetEase(Ease::InQuad).SetTarget(pouch);
+  Tween snap = TweenStretch(this, 0.15f, 0.075f).SetEase(Ease::InQuad).SetTarget(pouch);
   co_await snap;
   if (pouch && Finite(w)) Tweens::Move(pouch, pouch->Position() + w * launcherStretchAmount, 0.15f).SetEase(Ease::OutQuad);
 

@@ -31,7 +31,9 @@ void HoopMod15::ResetBallCollider() {
 void HoopMod15::RefreshBallCollider() {
   SphereCollider* ball = BallCollider();
   if (!ball || !cloth) return;
-  cloth->SetSphereColliders({ClothSphereColliderPair{Ref<SphereCollider>(ball), Ref<SphereCollider>()}});
+  netColliders_.resize(1);
+  netColliders_[0] = ClothSphereColliderPair{Ref<SphereCollider>(ball), Ref<SphereCollider>()};
+  cloth->SetSphereColliders(netColliders_);
 }
 
 float HoopMod15::TriangleWave(float phase) {

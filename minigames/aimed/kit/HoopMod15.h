@@ -1,11 +1,13 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/math/Vector3.h"
 #include "engine/core/object/Component.h"
 #include "engine/core/object/Ref.h"
 #include "engine/core/world/Subsystem.h"
+#include "engine/physics/Cloth.h"
 
 namespace engine {
-class Cloth;
 class ParticleSystem;
 class Rigidbody;
 class SphereCollider;
@@ -49,6 +51,10 @@ class HoopMod15 : public engine::Component {
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;
+
+ private:
+  // The net's one-entry collider list, kept so that a new ball's refresh allocates nothing.
+  std::vector<engine::ClothSphereColliderPair> netColliders_;
 };
 
 // The hoops' shared state behind HoopMod15::BallCollider().
