@@ -76,7 +76,7 @@ TEST(Mod18Controller, TheWinningBasketEndsTheLevelOnceAndLateBasketsStillPay) {
   m.BallLifetimeFinished(BallOf(game));
   ASSERT_TRUE(game.StepUntilEnded(200));
   EXPECT_TRUE(game.Completed());
-  game.Game().StepSeconds(1.0);
+  // Before the panel's own continue (1 s) loads the next level.
   int successes = 0;
   for (HapticKind k : pulses) successes += k == HapticKind::Success;
   EXPECT_EQ(successes, 1) << "the game-over sequence ran once";
