@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -115,8 +117,9 @@ struct Finished {
   long peakResidentKb = 0;
 };
 
-// Runs the game executable to its end with its output discarded.
-Finished RunBrisko(std::vector<std::string> args, const std::vector<std::string>& environment) {
+// Runs the game executable to its end; its error output goes to `errors` (a file), or nowhere.
+Finished RunBrisko(std::vector<std::string> args, const std::vector<std::string>& environment,
+                   const std::string& errors = "/dev/null") {
   args.insert(args.begin(), BRISKO_EXECUTABLE);
   std::vector<char*> argv = Pointers(args);
   std::vector<std::string> env = environment;
@@ -124,7 +127,7 @@ Finished RunBrisko(std::vector<std::string> args, const std::vector<std::string>
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = -1;
   Finished result;
   if (posix_spawn(&pid, BRISKO_EXECUTABLE, &actions, nullptr, argv.data(), envp.data()) == 0) {
@@ -194,6 +197,19 @@ TEST(XWindow, ScreenshotShowsTheLevelsOwnColours) {
     EXPECT_TRUE(Near(px, p.colour, 28)) << p.what << " at " << p.x << "," << p.y << " reads " << int{px[0]} << ","
                                         << int{px[1]} << "," << int{px[2]};
   }
+
+  // A path that cannot be written is reported; the run itself still succeeded.
+  const std::string errors = temp.Join("errors.txt");
+  const std::string unwritable = temp.Join("missing/shot.png");
+  Finished bad = RunBrisko({"--scene", "Wheel", "--frames", "5", "--seed", "1", "--data-dir", temp.Join("data"),
+                            "--screenshot", unwritable},
+                           Environment(With(kSanitizerQuiet, {"DISPLAY=" + display.Name()}), {"SDL_VIDEODRIVER"}),
+                           errors);
+  EXPECT_EQ(bad.status, 0);
+  EXPECT_FALSE(std::filesystem::exists(unwritable));
+  std::ifstream in(errors);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("brisko: cannot write the screenshot " + unwritable), std::string::npos) << text;
 }
 
 // Without vertical sync the window sleeps the rest of each frame. A lower bound only: a loaded
