@@ -55,7 +55,7 @@ void Frontend::Draw(World& world) {
 
 Bitmap Frontend::Capture() const {
   if (!window_->IsOffscreen()) return kept_;
-  // An offscreen surface is single-buffered: the swap leaves the frame in place.
+  // Offscreen the swap leaves the picture in place (the surface has one buffer).
   return ReadFramebuffer(window_->Width(), window_->Height());
 }
 
