@@ -374,6 +374,17 @@ TEST(Mod18Camera, TheFirstBallsPoseIsSetAtOnceLaterOnesTweenInHalfASecond) {
   EXPECT_LT((camera->Position() - next).Magnitude(), 1e-3f);
 }
 
+TEST(Mod18Controller, ALevelPastTheTableIsLoggedAndPlaysTheFirst) {
+  Mod18Options options;
+  options.layout.levels.resize(2);
+  options.level = 3;
+  Mod18Game game(options);
+  EXPECT_EQ(game.Controller().ActiveLevelIndex(), 0);
+  EXPECT_TRUE(game.Game().Log().Contains(LogLevel::Error, "level 3"));
+  EXPECT_TRUE(game.Controller().levels[0].parent->ActiveSelf());
+  EXPECT_TRUE(game.WaitReady()) << "and it plays";
+}
+
 TEST(Mod18Camera, AimAssistFollowsTheSwitchAndTheFollowUsesTheLevelsOffset) {
   for (bool shown : {false, true}) {
     Mod18Options options;

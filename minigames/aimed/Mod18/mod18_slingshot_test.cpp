@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/assets/Prefab.h"
+#include "engine/device/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
 #include "engine/testing/TestGame.h"
@@ -277,6 +278,16 @@ TEST(Mod18Slingshot, PouchBandsBlendShapeAndArrowFollowThePull) {
   EXPECT_TRUE(arrow->arrowPivot->GetGameObject()->ActiveSelf());
   game.Sling()->Deactivate();
   EXPECT_FALSE(arrow->arrowPivot->GetGameObject()->ActiveSelf()) << "hidden at Deactivate";
+}
+
+TEST(Mod18Slingshot, AScreenOfNoHeightIsLoggedAndDragsCountAsTheyCome) {
+  engine::testing::TestGame game;
+  game.Boot();
+  Screen::SetResolution(540, 0);
+  ASSERT_EQ(Screen::Height(), 0);
+  auto* sling = GameObject::Create("Slingshot")->AddComponent<SlingshotMod18>();
+  EXPECT_EQ(sling->swipeAmountMultiplier, 1.0f);
+  EXPECT_TRUE(game.Log().Contains(LogLevel::Error, "screen height"));
 }
 
 TEST(Mod18Slingshot, ShrunkScaleJustAbovePullZero) {
