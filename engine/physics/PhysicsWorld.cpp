@@ -118,6 +118,7 @@ PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
   gCompoundCompoundChildShapePairCallback = &ChildPairAllowed;
   gDeactivationTime = kSleepDelay;
   touches_.reserve(128);  // raw touches of a busy step; a fresh world's first contacts allocate nothing
+  stepTouches_.reserve(128);
 
   Bullet& b = *bullet_;
   b.world.setGravity(btVector3(0, 0, 0));  // gravity is applied here, as half kicks around each step
@@ -679,6 +680,7 @@ bool PhysicsWorld::Step(float dt) {
   }
   bullet_->world.stepSimulation(dt, 0, dt);
   ++stepCount_;
+  CollectTouches(stepTouches_);  // the manifolds still hold what the solver saw: the pose the step began with
   WriteBack(dt);
   bullet_->world.performDiscreteCollisionDetection();
   CheckBrokenJoints();
@@ -744,8 +746,8 @@ void PhysicsWorld::WriteBack(float dt) {
 
 // --- contacts ---
 
-void PhysicsWorld::GatherTouches() {
-  touches_.clear();
+void PhysicsWorld::CollectTouches(std::vector<Touch>& out) {
+  out.clear();
   btCollisionDispatcher& d = bullet_->dispatcher;
   const int manifolds = d.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
@@ -769,12 +771,12 @@ void PhysicsWorld::GatherTouches() {
       cp.otherCollider = t.b;
       t.count = 1;
       t.impulse = normal * static_cast<float>(pt.getAppliedImpulse());
-      touches_.push_back(t);
+      out.push_back(t);
     }
   }
   // Merge the points of each pair and drop the pairs the rules keep apart.
   Contacts::Coalesce(
-      touches_,
+      out,
       [](Touch& merged, const Touch& more) {
         if (merged.count < Collision::kMaxContacts) merged.points[static_cast<size_t>(merged.count++)] = more.points[0];
         merged.impulse += more.impulse;
@@ -784,6 +786,26 @@ void PhysicsWorld::GatherTouches() {
         merged.trigger = merged.a->isTrigger_ || merged.b->isTrigger_;
         return true;
       });
+}
+
+void PhysicsWorld::GatherTouches() {
+  CollectTouches(touches_);
+  // A solid pair that touched when the step began (the solver saw it) but neither before the step
+  // nor after it: it still gets its enter now, and its exit at the next step. Triggers go by the
+  // pose after the step only.
+  const size_t after = touches_.size();
+  auto byKey = [](const auto& x, const PairKey& key) { return x.key < key; };
+  for (const Touch& t : stepTouches_) {
+    if (t.trigger) continue;
+    const auto known = std::lower_bound(contacts_.Pairs().begin(), contacts_.Pairs().end(), t.key, byKey);
+    if (known != contacts_.Pairs().end() && known->key == t.key) continue;
+    const auto found = std::lower_bound(touches_.begin(), touches_.begin() + static_cast<std::ptrdiff_t>(after), t.key, byKey);
+    if (found != touches_.begin() + static_cast<std::ptrdiff_t>(after) && found->key == t.key) continue;
+    touches_.push_back(t);
+  }
+  if (touches_.size() != after) {
+    std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+  }
   contacts_.Update(touches_);
 }
 

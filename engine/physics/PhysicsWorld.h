@@ -110,6 +110,7 @@ class PhysicsWorld final : public Subsystem {
   void DropJointsOf(Rigidbody& body);
   void CheckBrokenJoints();
   void WriteBack(float dt);
+  void CollectTouches(std::vector<Touch>& out);  // the manifolds' touching pairs, one per pair, by key
   void GatherTouches();
   void Deliver();
   void DeliverOne(const Contacts::Event& event);
@@ -134,7 +135,8 @@ class PhysicsWorld final : public Subsystem {
   std::vector<Rigidbody*> dirtyBodies_;
   std::vector<Collider*> dirtyColliders_;
 
-  std::vector<Touch> touches_;
+  std::vector<Touch> touches_;      // after the step
+  std::vector<Touch> stepTouches_;  // when the step began, as the solver saw them
   Contacts contacts_{TriggerSwitch::Restarts};  // a trigger switch flip ends the contact and starts a new one
   std::vector<Joint*> broken_;
 };
