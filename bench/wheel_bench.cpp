@@ -105,7 +105,7 @@ class WheelRun {
         const float p = static_cast<float>(std::fmod(state->time + cross + dt, state->Length()) / state->Length());
         const float travel = layout_.sliderTravel;
         const float x = p < 0.5f ? -travel + 4 * travel * p : travel - 4 * travel * (p - 0.5f);
-        const float reach = 0.5f * layout_.sliderSize.x + layout_.sliderTouchMargin.x + layout_.ballRadius + 0.2f;
+        const float reach = 0.5f * layout_.sliderSize.x + layout_.ballRadius + 0.2f;
         if (std::fabs(x) < reach) return false;
       }
     }
