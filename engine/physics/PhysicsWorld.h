@@ -110,7 +110,9 @@ class PhysicsWorld final : public Subsystem {
   void DropJointsOf(Rigidbody& body);
   void CheckBrokenJoints();
   void WriteBack(float dt);
-  void CollectTouches(std::vector<Touch>& out);  // the manifolds' touching pairs, one per pair, by key
+  // The manifolds' touching pairs, one per pair, by key; with `newSolidsOnly`, only solid pairs
+  // not in contact at the last step.
+  void CollectTouches(std::vector<Touch>& out, bool newSolidsOnly);
   void GatherTouches();
   void Deliver();
   void DeliverOne(const Contacts::Event& event);

@@ -113,5 +113,98 @@ TEST(InStepContacts, ARestingPairStillEndsAtTheStepItPartsAndTriggersKeepTheAfte
   EXPECT_TRUE(volumeLog->log.empty());
 }
 
+
+// A 0.12 m ball shot at a 5 cm static wall; returns the farthest x its centre reached.
+float FarthestAgainstAThinWall(TestGame& game, Rigidbody* ball, float speed) {
+  MakeBox("Wall", {0, 0, 0}, {0.05f, 2, 2});
+  ball->SetVelocity({speed, 0, 0});
+  float farthest = ball->GetTransform()->Position().x;
+  for (int i = 0; i < 30; ++i) {
+    game.Step(1);
+    farthest = std::max(farthest, ball->GetTransform()->Position().x);
+  }
+  return farthest;
+}
+
+TEST(ContinuousDetection, AFastBallInAnyContinuousModeStopsAtAThinWall) {
+  const CollisionDetectionMode modes[] = {CollisionDetectionMode::Continuous, CollisionDetectionMode::ContinuousDynamic,
+                                          CollisionDetectionMode::ContinuousSpeculative};
+  for (CollisionDetectionMode mode : modes) {
+    for (float speed : {10.0f, 20.0f, 50.0f}) {
+      SCOPED_TRACE(::testing::Message() << "mode " << static_cast<int>(mode) << " at " << speed << " m/s");
+      TestGame game;
+      game.Boot();
+      Rigidbody* ball = MakeBall("Ball", {-1.5f, 0, 0}, 0.12f, false);
+      ball->SetCollisionDetectionMode(mode);
+      auto* log = ball->GetGameObject()->AddComponent<ContactLog>();
+      EXPECT_LT(FarthestAgainstAThinWall(game, ball, speed), 0.0f);
+      ASSERT_FALSE(log->log.empty());
+      EXPECT_TRUE(log->log[0].enter);
+    }
+  }
+}
+
+TEST(ContinuousDetection, ACentredChildColliderCountsAndSeveralCollidersKeepTheirCompound) {
+  TestGame game;
+  game.Boot();
+  // The sphere on a child object at the body's centre: still one primitive at the centre.
+  GameObject* holder = GameObject::Create("Holder");
+  holder->GetTransform()->SetPosition({-1.5f, 0, 0});
+  auto* body = holder->AddComponent<Rigidbody>();
+  body->SetUseGravity(false);
+  body->SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
+  GameObject* child = GameObject::Create("Sphere", holder->GetTransform());
+  child->AddComponent<SphereCollider>()->SetRadius(0.12f);
+  EXPECT_LT(FarthestAgainstAThinWall(game, body, 50), 0.0f);
+
+  // Two colliders: a compound that still collides and reports as one body.
+  TestGame again;
+  again.Boot();
+  Rigidbody* pair = MakeBall("Pair", {0, 2, 0}, 0.25f);
+  GameObject* second = GameObject::Create("Second", pair->GetTransform());
+  second->GetTransform()->SetLocalPosition({0.5f, 0, 0});
+  second->AddComponent<SphereCollider>()->SetRadius(0.25f);
+  MakeBox("Floor", {0, -0.5f, 0}, {4, 1, 4});
+  again.StepSeconds(2);
+  EXPECT_NEAR(pair->GetTransform()->Position().y, 0.25f, 0.02f);
+  EXPECT_EQ(pair->Colliders().size(), 2u);
+}
+
+TEST(ContinuousDetection, AZeroSizeOrNaNColliderLogsOnceAndStaysDiscrete) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* what;
+    Vector3 scale;
+    std::function<void(GameObject&)> addCollider;
+  } cases[] = {
+      {"zero radius", {1, 1, 1}, [](GameObject& o) { o.AddComponent<SphereCollider>()->SetRadius(0); }},
+      {"zero scale", {0, 0, 0}, [](GameObject& o) { o.AddComponent<SphereCollider>()->SetRadius(0.12f); }},
+      {"NaN scale", {nan, 1, 1}, [](GameObject& o) { o.AddComponent<SphereCollider>()->SetRadius(0.12f); }},
+      {"flat box", {1, 1, 1}, [](GameObject& o) { o.AddComponent<BoxCollider>()->SetSize({1, 0, 1}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame game;
+    game.Boot();
+    GameObject* o = GameObject::Create("Ball");
+    o->GetTransform()->SetPosition({-1.5f, 5, 0});
+    o->GetTransform()->SetLocalScale(c.scale);
+    c.addCollider(*o);
+    auto* ball = o->AddComponent<Rigidbody>();
+    ball->SetUseGravity(false);
+    game.Log().StartCapture();
+    ball->SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
+    ball->SetVelocity({50, 0, 0});
+    game.Step(5);
+    ball->SetMass(2);  // a rebuild of the body's mass and shape does not log again
+    ball->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+    game.Step(5);
+    size_t warnings = 0;
+    for (const LogEntry& e : game.Log().Captured()) warnings += e.message.find("discrete detection") != std::string::npos;
+    EXPECT_EQ(warnings, 1u);
+    EXPECT_EQ(ball->GetCollisionDetectionMode(), CollisionDetectionMode::ContinuousDynamic);  // the setting is kept
+  }
+}
+
 }  // namespace
 }  // namespace engine
