@@ -865,6 +865,8 @@ void PhysicsWorld::GatherTouches() {
   const size_t after = touches_.size();
   auto byKey = [](const Touch& x, const PairKey& key) { return x.key < key; };
   for (const Touch& t : stepTouches_) {
+    // A joint-break handler since then may have taken a collider out or changed the rules.
+    if (!t.a->InWorld() || !t.b->InWorld() || !ShouldInteract(*t.a, *t.b)) continue;
     const auto found = std::lower_bound(touches_.begin(), touches_.begin() + static_cast<std::ptrdiff_t>(after), t.key, byKey);
     if (found != touches_.begin() + static_cast<std::ptrdiff_t>(after) && found->key == t.key) continue;
     touches_.push_back(t);
