@@ -62,10 +62,8 @@ Collider* Representative(const btCollisionObject* o) {
   if (o->getUserIndex() == kBodyObject) {
     auto* shape = o->getCollisionShape();
     if (!shape->isCompound()) return ShapeCollider(shape);  // a lone primitive, or the empty shape (null)
-    {
-      auto* compound = static_cast<const btCompoundShape*>(shape);
-      if (compound->getNumChildShapes() == 1) return ShapeCollider(compound->getChildShape(0));
-    }
+    auto* compound = static_cast<const btCompoundShape*>(shape);
+    if (compound->getNumChildShapes() == 1) return ShapeCollider(compound->getChildShape(0));
   }
   return nullptr;
 }
@@ -439,11 +437,6 @@ void PhysicsWorld::PlaceCollider(Collider& c) {
 }
 
 namespace {
-bool Primitive(const btCollisionShape& shape) {
-  const int type = shape.getShapeType();
-  return type == SPHERE_SHAPE_PROXYTYPE || type == BOX_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE;
-}
-
 bool AtOrigin(const btTransform& local) {
   const btQuaternion q = local.getRotation();
   return local.getOrigin().length2() < btScalar(1e-10) && std::fabs(q.w()) > btScalar(1 - 1e-6);
@@ -456,7 +449,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
   const btTransform inverseBody = BodyPose(body).inverse();
   // One primitive at the body's centre is the body's shape itself: Bullet sweeps only convex
   // bodies, so this is what lets continuous detection act. Anything else is a compound.
-  if (body.solids_.size() == 1 && Primitive(*body.solids_[0]->shape_)) {
+  if (body.solids_.size() == 1 && IsPrimitive(*body.solids_[0]->shape_)) {
     Collider& c = *body.solids_[0];
     Vector3 p;
     Quaternion q;
@@ -816,7 +809,6 @@ void PhysicsWorld::CollectTouches(std::vector<Touch>& out, bool newSolidsOnly) {
   for (int m = 0; m < manifolds; ++m) {
     const btPersistentManifold* manifold = d.getManifoldByIndexInternal(m);
     const int points = manifold->getNumContacts();
-    if (points == 0) continue;
     for (int p = 0; p < points; ++p) {
       const btManifoldPoint& pt = manifold->getContactPoint(p);
       if (pt.getDistance() > kTouchSlop) continue;

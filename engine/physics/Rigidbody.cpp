@@ -108,7 +108,7 @@ float InnerRadius(const btCollisionShape& shape) {
     case CAPSULE_SHAPE_PROXYTYPE: return static_cast<float>(static_cast<const btCapsuleShape&>(shape).getRadius());
     case BOX_SHAPE_PROXYTYPE: {
       const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
-      return static_cast<float>(half.x() < half.y() ? (half.x() < half.z() ? half.x() : half.z()) : (half.y() < half.z() ? half.y() : half.z()));
+      return static_cast<float>(half[half.minAxis()]);
     }
     default: return 0;
   }
@@ -117,9 +117,7 @@ float InnerRadius(const btCollisionShape& shape) {
 // A primitive of no size, or one placed or sized by a non-finite number.
 bool Degenerate(const btCollisionShape& shape, const btTransform& local) {
   const float radius = InnerRadius(shape);
-  const bool primitive = shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE || shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE ||
-                         shape.getShapeType() == BOX_SHAPE_PROXYTYPE;
-  return (primitive && !(radius > 0 && std::isfinite(radius))) || !Finite(local.getOrigin()) ||
+  return (IsPrimitive(shape) && !(radius > 0 && std::isfinite(radius))) || !Finite(local.getOrigin()) ||
          !std::isfinite(local.getRotation().w());
 }
 }  // namespace
