@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/BezierSpline.h"
 #include "engine/ui/Image.h"
 #include "minigames/aimed/Mod18/mod18_test_support.h"
@@ -372,6 +373,29 @@ TEST(Mod18Camera, TheFirstBallsPoseIsSetAtOnceLaterOnesTweenInHalfASecond) {
   EXPECT_GT((camera->Position() - next).Magnitude(), 0.01f);
   game.Game().StepSeconds(0.3);
   EXPECT_LT((camera->Position() - next).Magnitude(), 1e-3f);
+}
+
+TEST(Mod18Controller, CreationMakesABallPerShotAndAnInvisiblePredictionBallThatTouchesNone) {
+  Mod18Game game;
+  Mod18& m = game.Controller();
+  ASSERT_EQ(m.balls.size(), 5u);
+  for (size_t i = 1; i < m.balls.size(); ++i) {
+    EXPECT_FALSE(m.balls[i]->GetGameObject()->ActiveSelf()) << "put away until its shot";
+    EXPECT_NE(m.balls[i].Get(), m.balls[0].Get());
+  }
+  game.Game().Step(1);
+  GameObject* fake = m.fakeBall->GetGameObject();
+  EXPECT_FALSE(fake->ActiveSelf());
+  EXPECT_EQ(fake->GetComponent<BallMod18>(), nullptr);
+  EXPECT_EQ(fake->GetComponent<MeshRenderer>(), nullptr) << "invisible";
+  EXPECT_FALSE(m.fakeBall->Rigidbody()->IsKinematic());
+  EXPECT_EQ(m.fakeBall->Rigidbody()->GetCollisionDetectionMode(), CollisionDetectionMode::Continuous);
+  auto* fakeSphere = fake->GetComponent<SphereCollider>();
+  for (auto& ball : m.balls) EXPECT_TRUE(Physics::GetIgnoreCollision(fakeSphere, ball->GetGameObject()->GetComponent<SphereCollider>()));
+  // A prediction flies the copy with the current ball's radius.
+  m.ball->GetGameObject()->GetComponent<SphereCollider>()->SetRadius(0.2f);
+  m.CheckTrajectoryForBasket();
+  EXPECT_FLOAT_EQ(fakeSphere->Radius(), 0.2f);
 }
 
 TEST(Mod18Controller, ALevelPastTheTableIsLoggedAndPlaysTheFirst) {
