@@ -523,3 +523,43 @@ TEST(FlappyDunkCamera, TheCameraEasesTowardTheBallsXAndKeepsItsHeightAndDepth) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace flappy_test;
+
+// The layout's rules, from its numbers (the play tests check them in the reference runs).
+TEST(FlappyDunkLayoutRules, TheShippedNumbersKeepTheFourRules) {
+  const FlappyDunkLayout layout;
+  const LevelManager defaults;
+  const float step = 0.02f;
+  // 1. Cruise 2 m/s: a hoop placed 5 m ahead is reached 2.5 s later; its miss check (1 m past) at
+  //    3 s; a basket there keeps the 2.5 s window over that check and lapses before the next
+  //    hoop's (placed 3.5 s later, checked 3 s after that).
+  const float cruise = layout.KickVelocity(step).x;
+  EXPECT_FLOAT_EQ(cruise, 2.0f);
+  const float reach = defaults.spawnXPosition / cruise;
+  const float check = (defaults.spawnXPosition + 1) / cruise;
+  EXPECT_FLOAT_EQ(reach, 2.5f);
+  for (float basket : {2.2f, 3.4f}) {
+    EXPECT_GT(basket + ScoreTrigger::kScoredSeconds, check);
+    EXPECT_LT(basket + ScoreTrigger::kScoredSeconds, defaults.spawnRate + check);
+  }
+  // 2. Each level can be decided within one pass: misses allowed = hoops − required + 1 ≥ 1.
+  ASSERT_EQ(layout.hoopsPerLevel.size(), layout.basketsRequired.size());
+  for (size_t i = 0; i < layout.hoopsPerLevel.size(); ++i) EXPECT_GE(layout.hoopsPerLevel[i] - layout.basketsRequired[i] + 1, 1);
+  // 3. A ball kept at 4.3 m and up clears rims, board and enabler of the highest hoop.
+  EXPECT_LE(defaults.hoopMax, 3.0f);
+  EXPECT_LE(defaults.hoopMax + layout.BoardTop(), 3.6f + 1e-6f);
+  EXPECT_LE(defaults.hoopMax + layout.EnablerTop(), 3.5f + 1e-6f);
+  EXPECT_GT(4.3f - layout.ballRadius, defaults.hoopMax + std::max({layout.BoardTop(), layout.EnablerTop(), layout.rimRadius}));
+  // 4. A kick from just under topBound peaks at about 5.6, inside the camera's view.
+  const float peak = layout.topBound + layout.KickClimb(step);
+  EXPECT_NEAR(peak, 5.6f, 0.05f);
+  EXPECT_LT(peak + layout.ballRadius, layout.cameraPosition.y + layout.ViewHalfHeight());
+  // The floor lies under the lowest hoop's board, in view.
+  EXPECT_LT(layout.floorTop, defaults.hoopMin + layout.boardCentre.y - 0.5f * layout.boardSize.y - 2 * layout.ballRadius);
+  EXPECT_GT(layout.floorTop, layout.cameraPosition.y - layout.ViewHalfHeight());
+}
+
+}  // namespace
