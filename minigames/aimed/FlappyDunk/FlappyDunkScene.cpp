@@ -203,7 +203,7 @@ void BuildFlappyDunkScene(Scene&, const FlappyDunkLayout& layout) {
   RectTransform& labelRect = RectTransform::Of(*label);
   labelRect.SetAnchors({0.5f, 1}, {0.5f, 1});
   labelRect.SetPivot({0.5f, 1});
-  labelRect.SetAnchoredPosition({0, -260});
+  labelRect.SetAnchoredPosition({0, -420});
   labelRect.SetSizeDelta({600, 140});
   auto* scoreText = label->AddComponent<RichText>();
   scoreText->SetFontSize(96);

@@ -11,9 +11,11 @@
 #include "engine/core/time/Time.h"
 #include "engine/device/Haptics.h"
 #include "engine/physics/Cloth.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "minigames/aimed/FlappyDunk/GameManager.h"
+#include "minigames/aimed/FlappyDunk/ScoreTrigger.h"
 #include "shell/flow/GameMaster.h"
 #include "shell/remote/RemoteReaders.h"
 #include "template/core/Playframe.h"
@@ -101,6 +103,14 @@ void LevelManager::SpawnHoops() {
   for (int32_t i = 0; i < count; ++i) {
     GameObject* copy = Instantiate(hoop, {objectPoolPosition.x, objectPoolPosition.y, 0}, Quaternion::Identity());
     hoops.emplace_back(copy);
+    // The basket box waits switched off; switching it on and off once now, before any physics
+    // step, gives the hoop body's trigger list its room, so the first arming in play allocates nothing.
+    if (auto* trigger = copy->GetComponentInChildren<ScoreTrigger>(true)) {
+      if (auto* box = trigger->GetComponent<Collider>(); box && !box->Enabled()) {
+        box->SetEnabled(true);
+        box->SetEnabled(false);
+      }
+    }
     if (auto* cloth = copy->GetComponentInChildren<Cloth>()) _cloth.emplace_back(cloth);
   }
 }

@@ -17,7 +17,7 @@ TEST(FlappyDunkPlay, TheReferencePlayerWinsEveryLevelWithinOnePassOfItsPool) {
     const int64_t start = game.Boot().Balance();
     const int counter = Prefs::GetInt("FlappyDunkLevelManager");
     const int completed = Prefs::GetInt(GameMaster::COMPLETED_LEVEL_COUNT_KEY);
-    ReferencePlayer player(game);
+    ReferencePlayer player(game.Game(), game.Layout());
     ASSERT_TRUE(player.PlayToEnd());
     EXPECT_EQ(game.Manager().Score(), required);
     EXPECT_EQ(game.Levels().amountOfMisses, 0);

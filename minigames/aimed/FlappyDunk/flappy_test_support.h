@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "minigames/aimed/FlappyDunk/GameManager.h"
 #include "minigames/aimed/FlappyDunk/LevelManager.h"
 #include "minigames/aimed/FlappyDunk/ScoreTrigger.h"
+#include "minigames/aimed/FlappyDunk/flappy_reference_player.h"
 #include "shell/kit/testing/MinigameGame.h"
 #include "shell/remote/RemoteConfigs.h"
 
@@ -144,123 +144,6 @@ class FlappyGame {
   FlappyOptions options_;
   MinigameGame game_;
   const std::vector<HapticKind>* pulses_ = nullptr;
-};
-
-// Where the ball, kicked now, comes down through height `y` (falling), stepping as the physics does:
-// the kick's step gives (2, 6) m/s less that step's gravity, then gravity alone. None when the arc
-// never falls through `y`.
-inline std::optional<float> KickArcCrossing(const FlappyDunkLayout& layout, const Vector3& from, float y, float step = 0.02f) {
-  const Vector3 kick = layout.KickVelocity(step);
-  float vx = kick.x, vy = kick.y;
-  float px = from.x, py = from.y;
-  for (int i = 0; i < 400; ++i) {
-    vy += layout.newGravity.y * step;
-    const float nx = px + vx * step, ny = py + vy * step;
-    if (vy < 0 && py >= y && ny < y) return px + (nx - px) * (py - y) / (py - ny);
-    px = nx, py = ny;
-  }
-  return std::nullopt;
-}
-
-// The reference player: it keeps the ball about 1 m above the coming ring, tapping whenever it
-// sinks below that; it gives its last tap for a hoop when the kick's arc would come down through
-// ring height within 0.1 m of the ring's centre (under a high ring it holds lower, see HoldHeight); after a basket it taps as soon as the ball is
-// below the ring. Before the first hoop (and between hoops) it keeps the ball at its start height.
-class ReferencePlayer {
- public:
-  explicit ReferencePlayer(FlappyGame& game) : game_(game) {}
-
-  // Decides this frame's tap, runs the frame and records placements and baskets.
-  void Frame() {
-    const bool tap = Decide();
-    if (tap) game_.Game().Press(FlappyGame::Centre());
-    const int latest = game_.Levels().LatestHoop();
-    const int score = game_.Manager().Score();
-    game_.Game().Step(1);
-    if (tap) game_.Game().Release();
-    const double now = Now();
-    if (game_.Levels().LatestHoop() != latest || (latest >= 0 && placedAtX_.count(latest) && placedAtX_[latest] != game_.HoopPosition(latest).x)) {
-      const int placed = game_.Levels().LatestHoop();
-      placements.push_back({placed, now});
-      placedAtX_[placed] = game_.HoopPosition(placed).x;
-    }
-    if (game_.Manager().Score() > score && !placements.empty()) baskets.push_back({placements.back().hoop, now - placements.back().at});
-  }
-  // Plays until the level ends (or maxSeconds pass); true when it ended.
-  bool PlayToEnd(double maxSeconds = 60) {
-    const double until = Now() + maxSeconds;
-    while (!game_.Ended() && Now() < until) Frame();
-    return game_.Ended();
-  }
-
-  struct Placement {
-    int hoop;
-    double at;
-  };
-  struct Basket {
-    int hoop;
-    double afterPlacement;  // seconds after the placement of the hoop placed last
-  };
-  std::vector<Placement> placements;
-  std::vector<Basket> baskets;
-  int taps = 0;
-
- private:
-  double Now() const { return static_cast<double>(game_.Game().Frame()) / 60.0; }
-
-  bool Decide() {
-    LevelManager& levels = game_.Levels();
-    const Vector3 ball = game_.BallPosition();
-    if (!game_.Manager().HasGameStarted()) return Tap(true);
-    // A kick there does nothing.
-    if (ball.y >= game_.Layout().topBound) return false;
-    const int latest = levels.LatestHoop();
-    if (committed_ >= 0) {
-      const Vector3 ring = game_.HoopPosition(committed_);
-      const bool scored = game_.Manager().Score() > scoreAtCommit_;
-      if (scored && ball.y < ring.y) return Tap(Release());
-      if (ball.x > ring.x + kPassed || ball.y < ring.y - 0.8f) {
-        Release();
-      } else {
-        return false;
-      }
-    }
-    // The coming ring: the hoop placed last, until the ball has passed it (a scored one included:
-    // the ball climbs out over its board).
-    if (latest < 0 || game_.HoopPosition(latest).x + kPassed < ball.x) return ball.y < start_ && Tap(true);
-    const Vector3 ring = game_.HoopPosition(latest);
-    if (latest != done_ && ring.x - ball.x > 0.3f) {
-      if (auto cross = KickArcCrossing(game_.Layout(), ball, ring.y); cross && std::fabs(*cross - ring.x) <= 0.1f) {
-        committed_ = latest;
-        scoreAtCommit_ = game_.Manager().Score();
-        return Tap(true);
-      }
-    }
-    return ball.y < HoldHeight(ring.y) && Tap(true);
-  }
-  // About 1 m above the ring; under a high ring a little less, so that the whole hop stays below
-  // topBound, where a kick does nothing: every moment of the approach can then give the last tap.
-  float HoldHeight(float ringY) const {
-    const FlappyDunkLayout& layout = game_.Layout();
-    return std::min(ringY + 1.0f, layout.topBound - layout.KickClimb(0.02f) - 0.3f);
-  }
-  bool Tap(bool tap) {
-    if (tap) ++taps;
-    return tap;
-  }
-  bool Release() {
-    done_ = committed_;
-    committed_ = -1;
-    return true;
-  }
-
-  static constexpr float kPassed = 0.8f;
-  FlappyGame& game_;
-  float start_ = 1.5f;
-  int committed_ = -1;
-  int done_ = -1;
-  int scoreAtCommit_ = 0;
-  std::map<int, float> placedAtX_;
 };
 
 }  // namespace flappy_test
