@@ -408,6 +408,41 @@ TEST(FlappyDunkFade, TheRemoteValueAndTheSceneFlagDecideWhetherAScoredHoopFades)
   EXPECT_FALSE(unset.Game().Log().Contains(LogLevel::Error, LevelManager::INVIS_HOOP_KEY));
 }
 
+TEST(FlappyDunkFade, AFadedHoopStaysFadedWhenThePoolReusesIt) {
+  FlappyOptions options;
+  options.invisHoop = "1";
+  options.layout.hoopsPerLevel = {2};
+  options.layout.basketsRequired = {2};
+  FlappyGame game(options);
+  game.StartResting();
+  ASSERT_EQ(game.WaitForPlacement(), 0);
+  game.DropThrough(0);
+  ASSERT_EQ(game.Manager().Score(), 1);
+  ASSERT_EQ(game.WaitForPlacement(), 1);
+  game.PutBall({game.HoopPosition(1).x - 2.5f, game.HoopPosition(1).y + 2.0f, 0});
+  ASSERT_EQ(game.WaitForPlacement(), 0);
+  auto* trigger = game.Hoop(0).GetComponentInChildren<ScoreTrigger>(true);
+  EXPECT_EQ(BaseAlpha(trigger->paign.Get()), 0.0f);
+  EXPECT_EQ(BaseAlpha(trigger->net.Get()), 0.0f);
+  EXPECT_FALSE(trigger->paignCollider->Enabled());
+}
+
+TEST(FlappyDunkLevels, ABasketAfterTheEndStillPaysButDecidesNothing) {
+  FlappyGame game(AtLevel(2));
+  const int64_t start = game.Boot().Balance();
+  game.StartResting();
+  const int hoop = game.WaitForPlacement();
+  ASSERT_GE(hoop, 0);
+  game.Levels().FailGame();
+  ASSERT_TRUE(game.Boot().Failed());
+  game.DropThrough(hoop);
+  EXPECT_EQ(game.Manager().Score(), 1);
+  game.Game().StepSeconds(2.0);
+  EXPECT_EQ(game.Boot().Balance(), start + ScoreTrigger::kFansPerBasket);
+  EXPECT_FALSE(game.Boot().Completed());
+  EXPECT_TRUE(game.Boot().Failed());
+}
+
 // --- Kick -------------------------------------------------------------------------------------
 
 TEST(FlappyDunkKick, AKickZeroesTheVelocityThenGivesTwoForwardAndTheStepsClimb) {
