@@ -131,7 +131,6 @@ TEST(FlappyDunkSpawning, NoHoopBeforeTheFirstTapThenOneSecondAfterItThenEveryThr
   options.layout.hoopsPerLevel = {9};
   options.layout.basketsRequired = {2};
   FlappyGame game(options);
-  const FlappyDunkLayout& layout = game.Layout();
   game.Game().StepSeconds(5.0);
   EXPECT_EQ(game.Levels().LatestHoop(), -1);
   for (int i = 0; i < static_cast<int>(game.Levels().hoops.size()); ++i) {
