@@ -15,6 +15,8 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"Wheel", 8, "Obstacle"},
     {"ThreePointContest", 9, "Ball"},
     {"ThreePointContest", 10, "SelectedBall"},
+    {"Mod15", 8, "Obstacle"},
+    {"Mod15", 9, "Ball"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }

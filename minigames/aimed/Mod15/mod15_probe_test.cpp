@@ -1,0 +1,49 @@
+#include "minigames/aimed/Mod15/mod15_test_support.h"
+#include <cstdlib>
+
+namespace mod15_test {
+namespace {
+
+TEST(Mod15Probe, Flight) {
+  const char* env = getenv("MOD15_FORCE");
+  const char* least = getenv("MOD15_LEAST");
+  for (int course = 0; course < 5; ++course) {
+    Mod15Options o{.course = course};
+    if (env) o.layout.ballConstantForce.z = atof(env);
+    if (getenv("MOD15_HOOPZ")) o.layout.firstHoop.z = atof(getenv("MOD15_HOOPZ"));
+    Mod15Game game(o);
+    auto hoops = game.Hoops();
+    printf("course %d hoops %zu\n", course, hoops.size());
+    if (least) {
+      const Vector2 from = game.BallOnScreen();
+      game.PressAndDrag(from, from + Vector2{0, -atof(least)});
+      game.Release();
+      ASSERT_TRUE(game.Controller().ballLaunched);
+    } else {
+      ASSERT_TRUE(game.ReferenceShot(0, true));
+    }
+    Vector3 prev = game.Ball().Position();
+    double t = 0;
+    int64_t steps0 = Time::FixedStepCount();
+    std::vector<float> planes;
+    for (auto* h : hoops) planes.push_back(h->position.y);
+    std::vector<bool> crossed(planes.size());
+    for (int f = 0; f < 60 * 40 && !game.Ended(); ++f) {
+      game.Game().Step();
+      Vector3 p = game.Ball().Position();
+      for (size_t k = 0; k < planes.size(); ++k) {
+        if (!crossed[k] && prev.y >= planes[k] && p.y < planes[k] && p.z > hoops[k]->position.z - 3) {
+          crossed[k] = true;
+          printf("  hoop %zu plane y %.2f crossed at z %.3f (hoop z %.2f) frame %d scaled %.3f x %.2f hoopx %.2f v %.2f %.2f %.2f\n", k + 1, planes[k], p.z,
+                 hoops[k]->position.z, f, Time::FixedTime(), p.x, hoops[k]->rb->Position().x, game.Ball().Velocity().x, game.Ball().Velocity().y, game.Ball().Velocity().z);
+        }
+      }
+      if (getenv("MOD15_VERBOSE") && f % 30 == 0) printf("  f %d p %.2f %.2f %.2f v %.2f %.2f %.2f left %d score %d\n", f, p.x, p.y, p.z, game.Ball().Velocity().x, game.Ball().Velocity().y, game.Ball().Velocity().z, game.Controller().ballLeftLaunchZone, game.Controller().score);
+      prev = p;
+    }
+    printf("  time %.2f ended %d bonus %d failed %d score %d frames steps %lld\n", Time::TimeSinceSceneLoad(), game.Ended(), game.BonusReward(), game.Failed(), game.Controller().score, (long long)(Time::FixedStepCount() - steps0));
+  }
+}
+
+}  // namespace
+}  // namespace mod15_test

@@ -1,0 +1,123 @@
+#pragma once
+// Mod15 booted through the level flow at a course, with the player's hands and the readings the
+// tests share.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "minigames/aimed/Mod15/BallMod15.h"
+#include "minigames/aimed/Mod15/Mod15.h"
+#include "minigames/aimed/Mod15/Mod15Layout.h"
+#include "minigames/aimed/Mod15/Mod15Scene.h"
+#include "minigames/aimed/kit/HoopMod15.h"
+#include "shell/kit/testing/MinigameGame.h"
+#include "shell/remote/RemoteConfigs.h"
+#include "shell/registry/TutorialFlags.h"
+
+namespace mod15_test {
+
+using namespace engine;
+using namespace Brisko::BasketballMod15;
+using Basketball::Base::testing::MinigameGame;
+using Basketball::Base::testing::MinigameGameOptions;
+
+struct Mod15Options {
+  int course = 0;
+  bool tutorialSeen = true;
+  Mod15Layout layout = ShippedLayout();
+  // Remote values set before the boot ("mod15_score_multiplier", "mod15_reward_multiplier").
+  std::vector<std::pair<std::string, std::string>> remote;
+  uint64_t seed = 1;
+  double frameTime = 1.0 / 60.0;
+};
+
+inline MinigameGameOptions GameOptions(const Mod15Options& o) {
+  MinigameGameOptions options;
+  options.type = Brisko::GameType::Mod15;
+  options.activeLevel = o.course;
+  if (o.tutorialSeen) options.prefs = {{Brisko::TutorialFlags::Mod15TutorialKey, 1}};
+  const Mod15Layout layout = o.layout;
+  const auto remote = o.remote;
+  options.addScenes = [layout, remote](Content& content) {
+    AddMod15Scene(content, layout);
+    content.BeforeFirstScene("mod15 remote values", [remote] {
+      for (const auto& [key, value] : remote) shell::RemoteConfigs::Current().Set(key, value);
+    });
+  };
+  options.game.seed = o.seed;
+  options.game.frameTime = o.frameTime;
+  return options;
+}
+
+class Mod15Game : public MinigameGame {
+ public:
+  explicit Mod15Game(Mod15Options options = {}) : MinigameGame(GameOptions(options)), layout_(options.layout) {
+    // The scene opens behind the template's fade, which takes the touches.
+    Game().StepSeconds(0.5);
+  }
+
+  const Mod15Layout& Layout() const { return layout_; }
+  Mod15& Controller() { return *Mod15::Instance(); }
+  Rigidbody& Ball() { return *Mod15::Instance()->ball; }
+  BallMod15& BallComponent() { return *BallMod15::Instance(); }
+  Vector2 BallOnScreen() { return *ToScreen(Ball().Position()); }
+
+  // The active course's hoops, in order.
+  std::vector<HoopMod15*> Hoops() {
+    std::vector<HoopMod15*> hoops;
+    for (auto& course : Controller().levels) {
+      if (!course || !course->ActiveSelf()) continue;
+      for (Transform* child : course->GetTransform()->Children()) {
+        if (auto* hoop = child->GetGameObject()->GetComponent<HoopMod15>()) hoops.push_back(hoop);
+      }
+    }
+    return hoops;
+  }
+
+  // Press at `from`, move to `to` over `frames` frames and stay there (still held).
+  void PressAndDrag(Vector2 from, Vector2 to, int frames = 6) {
+    Game().Press(from);
+    Game().Step();
+    for (int i = 1; i <= frames; ++i) {
+      Game().MoveTo(from + (to - from) * (static_cast<float>(i) / frames));
+      Game().Step();
+    }
+  }
+  void Release() {
+    Game().Release();
+    Game().Step();
+  }
+
+  // The reference player: full power (420 px down) with `sideways` px, holding until hoop 1's x,
+  // projected to the flight's crossing time, is within 0.1 m of the ball's; false when it never is.
+  bool ReferenceShot(float sideways, bool waitForHoop, float crossingTime = 0.92f, int maxFrames = 1200) {
+    const Vector2 from = BallOnScreen();
+    PressAndDrag(from, from + Vector2{sideways, -420});
+    if (waitForHoop) {
+      HoopMod15* hoop = Hoops().front();
+      const bool aligned = Game().StepUntil(
+          [&] {
+            const float phase = hoop->xLerp + hoop->speed * crossingTime;
+            const float x = hoop->minX + (hoop->maxX - hoop->minX) * HoopMod15::TriangleWave(phase);
+            return std::fabs(x - Ball().Position().x) < 0.1f;
+          },
+          maxFrames);
+      if (!aligned) return false;
+    }
+    Release();
+    return Controller().ballLaunched;
+  }
+
+ private:
+  Mod15Layout layout_;
+};
+
+}  // namespace mod15_test
