@@ -134,6 +134,7 @@ Routine Mod15::StartSequence() {
   co_await NextFrame();
   Camera* camera = follow._camera.Get();
   if (camera && powerBarParent && ball) {
+    powerBarParent->Sync();  // the rect writes its pivot into the transform when read
     const float barY = powerBarParent->GetTransform()->Position().y;
     powerBarYOffset = barY - camera->WorldToScreenPoint(ball->Position()).y;
   }

@@ -1,5 +1,6 @@
 #include "minigames/aimed/Mod15/Mod15Scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/core/object/GameObject.h"
 #include "engine/core/object/Transform.h"
 #include "engine/core/world/Content.h"
+#include "engine/device/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Cloth.h"
 #include "engine/physics/MeshCollider.h"
@@ -319,20 +321,26 @@ void BuildMod15Scene(Scene&, const Mod15Layout& layout) {
   GameObject* canvasObject = GameObject::Create("Canvas");
   canvasObject->AddComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceOverlay);
   canvasObject->AddComponent<CanvasScaler>();
+  // Anchored at the ball's place on the screen (as a fraction of it), so any screen size fits.
   const Vector3 ballOnScreen = camera->WorldToScreenPoint(layout.ballRest);
+  const float screenWidth = static_cast<float>(std::max(1, Screen::Width()));
+  const float screenHeight = static_cast<float>(std::max(1, Screen::Height()));
+  const Vector2 ballAnchor{ballOnScreen.x / screenWidth, ballOnScreen.y / screenHeight};
 
   GameObject* barObject = GameObject::Create("PowerBar", canvasObject->GetTransform());
   RectTransform& barRect = RectTransform::Of(*barObject);
-  barRect.SetAnchors({0, 0}, {0, 0});
+  barRect.SetAnchors(ballAnchor, ballAnchor);
   barRect.SetPivot({0.5f, 0});
   barRect.SetSizeDelta(layout.powerBarSize);
+  barRect.SetAnchoredPosition({0, layout.powerBarAbove});
   auto* bar = barObject->AddComponent<Image>();
   bar->SetColor(Color(1.0f, 0.8f, 0.1f, 1));
   bar->SetRaycastTarget(false);
-  barObject->GetTransform()->SetPosition({ballOnScreen.x, ballOnScreen.y + layout.powerBarAbove, 0});
 
   GameObject* tutorialObject = GameObject::Create("Tutorial", canvasObject->GetTransform(), false);
-  tutorialObject->GetTransform()->SetPosition({ballOnScreen.x, ballOnScreen.y, 0});
+  RectTransform& tutorialRect = RectTransform::Of(*tutorialObject);
+  tutorialRect.SetAnchors(ballAnchor, ballAnchor);
+  tutorialRect.SetSizeDelta({120, 120});
   GameObject* hand = GameObject::Create("Hand", tutorialObject->GetTransform());
   RectTransform& handRect = RectTransform::Of(*hand);
   handRect.SetSizeDelta({120, 120});

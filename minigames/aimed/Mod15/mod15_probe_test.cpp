@@ -1,4 +1,6 @@
 #include "minigames/aimed/Mod15/mod15_test_support.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include <cstdlib>
 
 namespace mod15_test {
@@ -47,3 +49,20 @@ TEST(Mod15Probe, Flight) {
 
 }  // namespace
 }  // namespace mod15_test
+namespace mod15_test {
+namespace {
+TEST(Mod15Probe, Ui) {
+  Mod15Game game;
+  auto* bar = game.Controller().powerBarParent.Get();
+  printf("bar pos %f %f ball %f %f visible restart %d\n", bar->GetTransform()->Position().x, bar->GetTransform()->Position().y, game.BallOnScreen().x, game.BallOnScreen().y, game.Ui().IsVisible("TopRestartButton"));
+  auto c = bar->GetWorldCorners();
+  printf("corners %f %f  %f %f\n", c[0].x, c[0].y, c[2].x, c[2].y);
+  const Vector2 button = game.Ui().ScreenCenter("TopRestartButton");
+  printf("button %f %f\n", button.x, button.y);
+  game.Game().Press(button);
+  game.Game().Step();
+  printf("over ui %d\n", game.Ui().IsPointerOverUi());
+  for (auto* b : FindObjectsOfType<Button>()) if (game.Ui().IsVisible(*b->GetGameObject())) printf("visible button %s\n", b->GetGameObject()->Name().c_str());
+}
+}
+}

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -83,18 +84,25 @@ class Mod15Game : public MinigameGame {
   }
 
   // Press at `from`, move to `to` over `frames` frames and stay there (still held).
-  void PressAndDrag(Vector2 from, Vector2 to, int frames = 6) {
-    Game().Press(from);
+  void PressAndDrag(Vector2 from, Vector2 to, int frames = 6, int finger = 0) {
+    Game().Press(from, finger);
     Game().Step();
     for (int i = 1; i <= frames; ++i) {
-      Game().MoveTo(from + (to - from) * (static_cast<float>(i) / frames));
+      Game().MoveTo(from + (to - from) * (static_cast<float>(i) / frames), finger);
       Game().Step();
     }
   }
-  void Release() {
-    Game().Release();
+  void Release(int finger = 0) {
+    Game().Release(finger);
     Game().Step();
   }
+  // A drag from the ball's screen point by `by` pixels, released.
+  void DragFromBall(Vector2 by, int finger = 0) {
+    const Vector2 from = BallOnScreen();
+    PressAndDrag(from, from + by, 6, finger);
+    Release(finger);
+  }
+  bool Logged(std::string_view text) { return Game().Log().Contains(LogLevel::Error, text); }
 
   // The reference player: full power (420 px down) with `sideways` px, holding until hoop 1's x,
   // projected to the flight's crossing time, is within 0.1 m of the ball's; false when it never is.
@@ -119,5 +127,8 @@ class Mod15Game : public MinigameGame {
  private:
   Mod15Layout layout_;
 };
+
+// Drags are measured in reference pixels: the class's 1125 × 2436 over the test screen's size.
+inline Vector2 ReferenceScale() { return {1125.0f / 1080.0f, 2436.0f / 1920.0f}; }
 
 }  // namespace mod15_test
