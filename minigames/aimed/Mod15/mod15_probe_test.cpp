@@ -66,3 +66,19 @@ TEST(Mod15Probe, Ui) {
 }
 }
 }
+namespace mod15_test {
+namespace {
+TEST(Mod15Probe, Rest) {
+  Mod15Game game;
+  game.DragFromBall({0, -420});
+  game.Game().StepUntil([&] { return game.Controller().ballLeftLaunchZone; }, 300);
+  game.Controller().ballConstantForce = Vector3::Zero();
+  game.Ball().SetPosition({1.9f, 0.15f, 9});
+  game.Ball().SetVelocity(Vector3::Zero());
+  for (int i = 0; i < 240; ++i) {
+    game.Game().Step();
+    if (i % 20 == 0) printf("v %.4f %.4f %.4f sleeping %d stuck %.3f over %d\n", game.Ball().Velocity().x, game.Ball().Velocity().y, game.Ball().Velocity().z, game.Ball().IsSleeping(), game.BallComponent().stuck.ballStuckTime, game.Controller().gameOver);
+  }
+}
+}
+}
