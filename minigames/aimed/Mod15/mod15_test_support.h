@@ -3,6 +3,7 @@
 // tests share.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/object/GameObject.h"
 #include "engine/core/object/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "minigames/aimed/Mod15/BallMod15.h"
 #include "minigames/aimed/Mod15/Mod15.h"
@@ -127,6 +130,75 @@ class Mod15Game : public MinigameGame {
  private:
   Mod15Layout layout_;
 };
+
+// What a ball meets on the course, recorded by a component on the ball.
+struct ContactRecorder : Component {
+  std::vector<std::string> hoopTriggers;
+  std::vector<std::string> obstacles;
+  void OnTriggerEnter(Collider& other) override {
+    if (other.CompareTag("Hoop")) hoopTriggers.push_back(other.GetGameObject()->Name());
+  }
+  void OnCollisionEnter(const Collision& collision) override {
+    if (collision.collider && collision.collider->GetGameObject()->Layer() == OBSTACLE_LAYER_INDEX) {
+      obstacles.push_back(collision.collider->GetGameObject()->Name());
+    }
+  }
+};
+
+// One release followed to its end (or a time limit) on a booted course.
+struct RunRecord {
+  bool launched = false;
+  bool ended = false;
+  bool won = false;
+  int32_t score = 0;
+  float endTime = 0;          // physics time from the release to the level's end
+  float longestRest = 0;      // the longest stretch on the course without horizontal motion
+  std::vector<float> crossZ;  // per hoop: z where the ball fell through its ring's plane (NaN: never)
+  std::vector<float> crossT;
+  std::vector<std::string> hoopTriggers;
+  std::vector<std::string> obstacles;
+};
+
+// Follows the ball from a release just made until the level ends or `limit` s of physics time.
+inline RunRecord FollowRun(Mod15Game& game, float limit = 40) {
+  RunRecord run;
+  run.launched = game.Controller().ballLaunched;
+  auto* recorder = game.Ball().GetGameObject()->AddComponent<ContactRecorder>();
+  const std::vector<HoopMod15*> hoops = game.Hoops();
+  run.crossZ.assign(hoops.size(), std::nanf(""));
+  run.crossT.assign(hoops.size(), std::nanf(""));
+  const float start = Time::FixedTime();
+  Vector3 previous = game.Ball().Position();
+  float rest = 0;
+  while (!game.Controller().gameOver && Time::FixedTime() - start < limit) {
+    const int64_t steps = Time::FixedStepCount();
+    game.Game().Step();
+    if (Time::FixedStepCount() == steps) continue;
+    const Vector3 p = game.Ball().Position();
+    const Vector3 v = game.Ball().Velocity();
+    for (size_t k = 0; k < hoops.size(); ++k) {
+      const Vector3 ring = hoops[k]->position;
+      // The crossing near the hoop (a drop hoop's plane is also crossed far up the course).
+      if (std::isnan(run.crossZ[k]) && previous.y >= ring.y && p.y < ring.y && std::fabs(p.z - ring.z) < 2.0f) {
+        run.crossZ[k] = p.z;
+        run.crossT[k] = Time::FixedTime() - start;
+      }
+    }
+    if (game.Controller().ballLeftLaunchZone) {
+      const bool still = v.x * v.x + v.z * v.z < 0.001f;
+      rest = still ? rest + Time::FixedDeltaTime() : 0.0f;
+      run.longestRest = std::max(run.longestRest, rest);
+    }
+    previous = p;
+  }
+  run.ended = game.Controller().gameOver;
+  run.endTime = Time::FixedTime() - start;
+  run.score = game.Controller().score;
+  run.won = run.ended && run.score > 0;
+  run.hoopTriggers = recorder->hoopTriggers;
+  run.obstacles = recorder->obstacles;
+  return run;
+}
 
 // Drags are measured in reference pixels: the class's 1125 × 2436 over the test screen's size.
 inline Vector2 ReferenceScale() { return {1125.0f / 1080.0f, 2436.0f / 1920.0f}; }
