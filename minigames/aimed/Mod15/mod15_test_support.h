@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/object/GameObject.h"
 #include "engine/core/object/Transform.h"
+#include "engine/device/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -41,6 +42,8 @@ struct Mod15Options {
   std::vector<std::pair<std::string, std::string>> remote;
   uint64_t seed = 1;
   double frameTime = 1.0 / 60.0;
+  // The screen touches are given in (the demo's window is 540 × 960).
+  Vector2 screen{1080, 1920};
 };
 
 inline MinigameGameOptions GameOptions(const Mod15Options& o) {
@@ -50,14 +53,21 @@ inline MinigameGameOptions GameOptions(const Mod15Options& o) {
   if (o.tutorialSeen) options.prefs = {{Brisko::TutorialFlags::Mod15TutorialKey, 1}};
   const Mod15Layout layout = o.layout;
   const auto remote = o.remote;
-  options.addScenes = [layout, remote](Content& content) {
+  const Vector2 screen = o.screen;
+  options.addScenes = [layout, remote, screen](Content& content) {
     AddMod15Scene(content, layout);
+    // The window's size, as the front end sets it before the first scene in the game.
+    content.BeforeFirstScene("mod15 screen", [screen] {
+      Screen::SetResolution(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    });
     content.BeforeFirstScene("mod15 remote values", [remote] {
       for (const auto& [key, value] : remote) shell::RemoteConfigs::Current().Set(key, value);
     });
   };
   options.game.seed = o.seed;
   options.game.frameTime = o.frameTime;
+  options.game.screenWidth = o.screen.x;
+  options.game.screenHeight = o.screen.y;
   return options;
 }
 
