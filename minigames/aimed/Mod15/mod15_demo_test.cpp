@@ -55,7 +55,7 @@ TEST(Mod15Demo, CourseOneLaunchedWithTheMouseDrawsBallHoopTerraceAndSky) {
   auto frontend = Frontend::Open(WindowOptions{540, 960, "Mod15", false}, error);
   if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
 
-  Mod15Game game({.screen = {540, 960}});
+  Mod15Game game(OnScreen({540, 960}));
   auto frame = [&] {
     frontend->PollEvents(game.Game().GetWorld());
     game.Game().Step(1);

@@ -74,7 +74,7 @@ TEST(Mod15Ball, TheRemoteScoreMultiplierAndItsNegativeFallback) {
   };
   for (const Case c : {Case{"8", 8, false}, Case{"-3", 5, true}}) {
     SCOPED_TRACE(c.remote);
-    Mod15Game game({.remote = {{Mod15::SCORE_MULTIPLIER_KEY, c.remote}}});
+    Mod15Game game(WithRemote(Mod15::SCORE_MULTIPLIER_KEY, c.remote));
     EXPECT_EQ(game.Logged("mod15_score_multiplier"), c.error);
     OnTheCourse(game);
     const int64_t balance = game.Balance();
@@ -140,7 +140,7 @@ TEST(Mod15End, ScoreRemoteRewardAndHowItEndedChooseThePanelAndTheAmount) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Mod15Game game({.remote = {{Mod15::REWARD_MULTIPLIER_KEY, c.reward}}});
+    Mod15Game game(WithRemote(Mod15::REWARD_MULTIPLIER_KEY, c.reward));
     const int64_t balance = game.Balance();
     game.Controller().score = c.score;
     game.Controller().GameOver(c.stuck);
@@ -175,7 +175,7 @@ TEST(Mod15End, AfterAWinTheBallBrakesAndTheCameraWidensAndStopsTurning) {
 }
 
 TEST(Mod15Tutorial, ShowsUntilTheFirstPressAndThenTheCalloutIsDue) {
-  Mod15Game game({.tutorialSeen = false});
+  Mod15Game game(TutorialDue());
   GameObject* tutorial = game.Controller().tutorial.Get();
   ASSERT_NE(tutorial, nullptr);
   // The boot and the fade took 0.5 s: the tutorial is up.
@@ -198,7 +198,7 @@ TEST(Mod15Tutorial, ShowsUntilTheFirstPressAndThenTheCalloutIsDue) {
 
 TEST(Mod15Tutorial, AppearsAfterAQuarterSecondAndNeverOnceTheKeyIsStored) {
   {
-    Mod15Options options{.tutorialSeen = false};
+    const Mod15Options options = TutorialDue();
     MinigameGame game(GameOptions(options));  // two frames after the boot
     GameObject* tutorial = Mod15::Instance()->tutorial.Get();
     EXPECT_FALSE(tutorial->ActiveSelf());

@@ -34,7 +34,7 @@ const char* Name(Shot shot) {
 }
 
 RunRecord Play(int course, Shot shot) {
-  Mod15Game game({.course = course});
+  Mod15Game game(OnCourse(course));
   switch (shot) {
     case Shot::Reference: EXPECT_TRUE(game.ReferenceShot(0, true)); break;
     case Shot::WideRight: game.DragFromBall({SidewaysFor(1.7f), -420}); break;

@@ -16,7 +16,7 @@ constexpr int kCourses = 5;
 TEST(Mod15Play, TheReferencePlayerWinsEveryCourseAndClaimsTheReward) {
   for (int course = 0; course < kCourses; ++course) {
     SCOPED_TRACE(course + 1);
-    Mod15Game game({.course = course});
+    Mod15Game game(OnCourse(course));
     EXPECT_EQ(GameMaster::LevelLabel(), "BONUS LEVEL");
     const int completed = GameMaster::CompletedLevelCount();
     ASSERT_TRUE(game.ReferenceShot(0, true));
@@ -44,7 +44,7 @@ TEST(Mod15Play, TheReferencePlayerWinsEveryCourseAndClaimsTheReward) {
 TEST(Mod15Play, TheWideLaneLosesEveryCourseWithTheBalanceUnchanged) {
   for (int course = 0; course < kCourses; ++course) {
     SCOPED_TRACE(course + 1);
-    Mod15Game game({.course = course});
+    Mod15Game game(OnCourse(course));
     const int64_t balance = game.Balance();
     const Vector2 from = game.BallOnScreen();
     game.PressAndDrag(from, from + Vector2{261, -420});

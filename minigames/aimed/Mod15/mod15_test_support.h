@@ -46,6 +46,28 @@ struct Mod15Options {
   Vector2 screen{1080, 1920};
 };
 
+// The options with one field changed.
+inline Mod15Options OnCourse(int course) {
+  Mod15Options o;
+  o.course = course;
+  return o;
+}
+inline Mod15Options WithRemote(std::string key, std::string value) {
+  Mod15Options o;
+  o.remote = {{std::move(key), std::move(value)}};
+  return o;
+}
+inline Mod15Options TutorialDue() {
+  Mod15Options o;
+  o.tutorialSeen = false;
+  return o;
+}
+inline Mod15Options OnScreen(Vector2 screen) {
+  Mod15Options o;
+  o.screen = screen;
+  return o;
+}
+
 inline MinigameGameOptions GameOptions(const Mod15Options& o) {
   MinigameGameOptions options;
   options.type = Brisko::GameType::Mod15;
