@@ -114,16 +114,16 @@ struct Mod15Layout {
 
   std::vector<CourseLayout> courses{
       {{14}, {{0.8f, 0.20f}}, {}, {}},
-      {{11, 19}, {{0.8f, 0.25f}, {1.0f, 0.25f}}, {{ObstacleKind::Roller, 1, 8.5f}}, {1.40f}},
-      {{11, 19, 27}, {{1.0f, 0.30f}, {1.0f, 0.30f}, {0.8f, 0.30f}}, {{ObstacleKind::Piston, 2, 15}}, {1.40f, 0.95f}},
+      {{11, 19}, {{0.8f, 0.25f}, {1.0f, 0.25f}}, {{ObstacleKind::Roller, 1, 8.5f}}, {1.34f}},
+      {{11, 19, 27}, {{1.0f, 0.30f}, {1.0f, 0.30f}, {0.8f, 0.30f}}, {{ObstacleKind::Piston, 2, 15}}, {1.34f, 0.88f}},
       {{11, 19, 27},
        {{1.0f, 0.35f}, {1.0f, 0.35f}, {1.0f, 0.35f}},
        {{ObstacleKind::Spinner, 1, 8.5f}, {ObstacleKind::Roller, 2, 15}},
-       {0.45f, 0.58f}},
+       {0.48f, 0.58f}},
       {{11, 19, 27, 35},
        {{1.0f, 0.40f}, {1.0f, 0.40f}, {1.0f, 0.40f}, {1.0f, 0.40f}},
        {{ObstacleKind::Spinner, 1, 8.5f}, {ObstacleKind::Piston, 2, 15}, {ObstacleKind::Roller, 3, 23}},
-       {0.45f, 0.60f, 0.63f}},
+       {0.46f, 0.56f, 0.61f}},
   };
 
   // Terrace k (1-based): the y of its top face and the z where it starts.
