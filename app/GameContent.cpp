@@ -5,6 +5,7 @@
 #include "shell/ShellContent.h"
 #include "shell/shop/ShopSceneContent.h"
 #include "minigames/aimed/FlappyDunk/FlappyDunkScene.h"
+#include "minigames/aimed/Mod15/Mod15Scene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
 #include "template/content/PlayframeTemplate.h"
@@ -25,6 +26,7 @@ engine::Content BuildGameContent() {
   AddWheelScene(content);
   AddThreePointContestScenes(content);
   AddFlappyDunkScene(content);
+  AddMod15Scene(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.
   AddPlaceholderScenes(content);
   AddTemplateShowcaseScene(content);

@@ -16,6 +16,8 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"ThreePointContest", 9, "Ball"},
     {"ThreePointContest", 10, "SelectedBall"},
     {"FlappyDunk", 22, "FlappyDunkHoop"},
+    {"Mod15", 8, "Obstacle"},
+    {"Mod15", 9, "Ball"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }
