@@ -6,6 +6,7 @@
 #include "shell/shop/ShopSceneContent.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
+#include "minigames/puzzle/SortIt/SortItScene.h"
 #include "template/content/PlayframeTemplate.h"
 #include "template/content/TemplateShowcase.h"
 
@@ -23,6 +24,7 @@ engine::Content BuildGameContent() {
   // The mini-games, each folder's Add<Name>Scene.
   AddWheelScene(content);
   AddThreePointContestScenes(content);
+  AddSortItScene(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.
   AddPlaceholderScenes(content);
   AddTemplateShowcaseScene(content);
