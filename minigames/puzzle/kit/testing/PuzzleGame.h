@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/storage/Prefs.h"
 #include "shell/kit/testing/MinigameGame.h"
 
 namespace Basketball::Puzzle::testing {
@@ -37,7 +38,8 @@ class PuzzleGame : public Base::testing::MinigameGame {
   // The template's opening fade, after which the scene is uncovered.
   static constexpr double kOpeningFade = 0.5;
 
-  explicit PuzzleGame(const PuzzleGameOptions& options) : MinigameGame(ToMinigameOptions(options)) {}
+  explicit PuzzleGame(const PuzzleGameOptions& options)
+      : MinigameGame(ToMinigameOptions(options)), bootCounter_(engine::Prefs::GetInt(CounterKey(), 0)) {}
 
   void StepPastFade() { Game().StepSeconds(kOpeningFade); }
 
@@ -65,6 +67,23 @@ class PuzzleGame : public Base::testing::MinigameGame {
   }
   void TapAt(const engine::Vector3& world) { Game().Tap(Screen(world)); }
 
+  // After the completed panel: presses Next when it shows, or lets the panel's own continue run
+  // (its default variant moves on at once), and steps until the level flow has counted the level.
+  bool NextLevel(int maxFrames = 600) {
+    const std::string key = CounterKey();
+    return Game().StepUntil(
+        [&] {
+          if (Ui().IsVisible("NextLevelButton")) ClickNext();
+          return engine::Prefs::GetInt(key, 0) != bootCounter_;
+        },
+        maxFrames);
+  }
+
+  std::string CounterKey() const {
+    const ILevelManager* row = Brisko::Minigames::LevelManager(Options().type);
+    return row ? std::string(row->CounterKey()) : std::string();
+  }
+
   // Press at the first point, one move per frame through the rest, release at the last.
   void DragAlong(const std::vector<engine::Vector3>& points) {
     if (points.empty()) return;
@@ -73,6 +92,9 @@ class PuzzleGame : public Base::testing::MinigameGame {
     Game().Release();
     Game().Step(1);
   }
+
+ private:
+  int bootCounter_ = 0;
 };
 
 }  // namespace Basketball::Puzzle::testing
