@@ -6,6 +6,7 @@
 #include "shell/shop/ShopSceneContent.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
+#include "minigames/puzzle/Sort3D/Sort3DScene.h"
 #include "minigames/puzzle/SortIt/SortItScene.h"
 #include "template/content/PlayframeTemplate.h"
 #include "template/content/TemplateShowcase.h"
@@ -25,6 +26,7 @@ engine::Content BuildGameContent() {
   AddWheelScene(content);
   AddThreePointContestScenes(content);
   AddSortItScene(content);
+  AddSort3DScene(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.
   AddPlaceholderScenes(content);
   AddTemplateShowcaseScene(content);

@@ -15,6 +15,7 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"Wheel", 8, "Obstacle"},
     {"ThreePointContest", 9, "Ball"},
     {"ThreePointContest", 10, "SelectedBall"},
+    {"Sort3DGame", 15, "DragPlace"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }
