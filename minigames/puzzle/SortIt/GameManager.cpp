@@ -33,6 +33,12 @@ GameObject* ParentObject(Transform* t) {
   return parent ? parent->GetGameObject() : nullptr;
 }
 
+// Built once: the key is longer than the small-string buffer, and every grab writes it.
+const std::string& TutorialKey() {
+  static const std::string key(GameManager::TUTORIAL_KEY);
+  return key;
+}
+
 void SetParentName(GameObject* ball) {
   if (auto* info = ball ? ball->GetComponent<BallInfo>() : nullptr) info->SetCurrentParentName();
 }
@@ -85,7 +91,7 @@ void GameManager::Start() {
 }
 
 void GameManager::ShowSwipeUpTutorial() {
-  if (GameObject* hand = tutorial.Get()) hand->SetActive(Prefs::GetInt(TUTORIAL_KEY, 0) != 1);
+  if (GameObject* hand = tutorial.Get()) hand->SetActive(Prefs::GetInt(TutorialKey(), 0) != 1);
 }
 
 void GameManager::OnPointDown(PointerEventData& data) {
@@ -93,7 +99,7 @@ void GameManager::OnPointDown(PointerEventData& data) {
   if (!Puzzle::CastFromMainCamera(data.position, PRESS_RAY, LayerMask::DefaultRaycastLayers, hitInfo)) return;
   if (!hitInfo.gameObject || !hitInfo.gameObject->CompareTag(TagControl::ball)) return;
   if (GameObject* hand = tutorial.Get()) hand->SetActive(false);
-  Prefs::SetInt(TUTORIAL_KEY, 1);
+  Prefs::SetInt(TutorialKey(), 1);
   GameObject* ball = hitInfo.gameObject;
   currentBall = Ref<GameObject>(ball);
   initPos = ball->GetTransform()->Position();
