@@ -10,13 +10,9 @@
 #include "engine/core/object/Transform.h"
 #include "engine/core/world/Content.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "minigames/puzzle/Sort3D/Ball.h"
 #include "minigames/puzzle/Sort3D/GameManager.h"
 #include "minigames/puzzle/Sort3D/InputManager.h"
@@ -25,10 +21,9 @@
 #include "minigames/puzzle/Sort3D/Tube.h"
 #include "minigames/puzzle/Sort3D/TutorialController.h"
 #include "minigames/puzzle/kit/PuzzleColour.h"
+#include "minigames/puzzle/kit/SceneParts.h"
 #include "shell/kit/SceneParts.h"
 #include "shell/registry/GameType.h"
-#include "shell/registry/ILevelManager.h"
-#include "shell/registry/Minigames.h"
 
 namespace Basketball::BasketballSort3D {
 
@@ -139,24 +134,10 @@ void BuildSort3DScene(Scene&, const Sort3DLayout& layout) {
   const Materials materials;
   const int dragPlace = Base::NamedLayer(GameManager::DRAG_PLACE_LAYER, layout.dragPlaceLayer);
 
-  GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->GetTransform()->SetPosition(layout.cameraPosition);
-  cameraObject->GetTransform()->LookAt(layout.cameraLookAt);
-  auto* camera = cameraObject->AddComponent<Camera>();
-  camera->SetFieldOfView(layout.fieldOfView);
-  camera->SetBackgroundColor(Color(0.2f, 0.24f, 0.34f, 1));
-  GameObject* light = GameObject::Create("Light");
-  light->GetTransform()->SetEulerAngles({35, -25, 0});
-  light->AddComponent<Light>();
-
-  GameObject* canvasObject = GameObject::Create("Canvas");
-  canvasObject->AddComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceOverlay);
-  canvasObject->AddComponent<CanvasScaler>();
-  auto* receiver = Base::AddTouchArea(canvasObject->GetTransform());
-  GameObject* inputObject = GameObject::Create("InputManager", nullptr, false);
-  inputObject->AddComponent<InputManager>()->inputReceiver = receiver;
-  inputObject->SetActive(true);
+  Puzzle::AddCameraAndLight(layout.cameraPosition, layout.cameraLookAt, layout.fieldOfView, Color(0.2f, 0.24f, 0.34f, 1),
+                            {35, -25, 0});
+  // The relay first: the game manager's enable binds to it.
+  Puzzle::AddTouchRelay<InputManager>();
 
   GameObject::Create("GameManager")->AddComponent<GameManager>();
 
@@ -187,17 +168,10 @@ void BuildSort3DScene(Scene&, const Sort3DLayout& layout) {
 
 }  // namespace Basketball::BasketballSort3D
 
-namespace {
-std::string Sort3DSceneName() {
-  const ILevelManager* row = Brisko::Minigames::LevelManager(Brisko::GameType::Sort3D);
-  return row ? row->GetScene(0) : std::string(Basketball::BasketballSort3D::SCENE_NAME);
-}
-}  // namespace
-
 void AddSort3DScene(engine::Content& content) { AddSort3DScene(content, Basketball::BasketballSort3D::Sort3DLayout{}); }
 
 void AddSort3DScene(engine::Content& content, const Basketball::BasketballSort3D::Sort3DLayout& layout) {
   Basketball::Base::AddSceneLayers(content, Basketball::BasketballSort3D::SCENE_NAME);
-  content.AddScene(Sort3DSceneName(),
+  content.AddScene(Basketball::Puzzle::RegistrySceneName(Brisko::GameType::Sort3D, Basketball::BasketballSort3D::SCENE_NAME),
                    [layout](engine::Scene& scene) { Basketball::BasketballSort3D::BuildSort3DScene(scene, layout); });
 }

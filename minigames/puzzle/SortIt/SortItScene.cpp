@@ -9,13 +9,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/puzzle/SortIt/BallInfo.h"
@@ -25,10 +21,9 @@
 #include "minigames/puzzle/SortIt/LevelManager.h"
 #include "minigames/puzzle/SortIt/TagControl.h"
 #include "minigames/puzzle/kit/PuzzleColour.h"
+#include "minigames/puzzle/kit/SceneParts.h"
 #include "shell/kit/SceneParts.h"
 #include "shell/registry/GameType.h"
-#include "shell/registry/ILevelManager.h"
-#include "shell/registry/Minigames.h"
 
 namespace Basketball::SortIt {
 
@@ -114,28 +109,14 @@ LevelStruct BuildLevel(const SortItLayout& layout, int index, const Materials& m
 void BuildSortItScene(Scene&, const SortItLayout& layout) {
   const Materials materials;
 
-  GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->GetTransform()->SetPosition(layout.cameraPosition);
-  cameraObject->GetTransform()->LookAt(layout.cameraPosition + Vector3(0, 0, 1));
-  auto* camera = cameraObject->AddComponent<Camera>();
-  camera->SetFieldOfView(layout.fieldOfView);
-  camera->SetBackgroundColor(Color(0.93f, 0.9f, 0.84f, 1));
-  GameObject* light = GameObject::Create("Light");
-  light->GetTransform()->SetEulerAngles({40, -20, 0});
-  light->AddComponent<Light>();
+  Puzzle::AddCameraAndLight(layout.cameraPosition, layout.cameraPosition + Vector3(0, 0, 1), layout.fieldOfView,
+                            Color(0.93f, 0.9f, 0.84f, 1));
 
   GameObject* backdrop = Visual("Backdrop", nullptr, Primitives::Quad(20), Flat(Color(0.96f, 0.93f, 0.86f, 1)));
   backdrop->GetTransform()->SetPosition({0, 0, layout.backdropZ});
 
   // The relay first: the game manager's enable binds to it.
-  GameObject* canvasObject = GameObject::Create("Canvas");
-  canvasObject->AddComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceOverlay);
-  canvasObject->AddComponent<CanvasScaler>();
-  auto* receiver = Base::AddTouchArea(canvasObject->GetTransform());
-  GameObject* inputObject = GameObject::Create("InputManager", nullptr, false);
-  inputObject->AddComponent<InputManager>()->inputReceiver = receiver;
-  inputObject->SetActive(true);
+  Transform* canvas = Puzzle::AddTouchRelay<InputManager>();
 
   auto* levels = GameObject::Create("LevelManager", nullptr, false)->AddComponent<LevelManager>();
   std::vector<Ref<GameObject>> levelObjects;
@@ -145,7 +126,7 @@ void BuildSortItScene(Scene&, const SortItLayout& layout) {
   }
 
   // The hand: a flat marker sliding down from the screen's centre in a loop.
-  GameObject* hand = GameObject::Create("Tutorial", canvasObject->GetTransform());
+  GameObject* hand = GameObject::Create("Tutorial", canvas);
   RectTransform& handRect = RectTransform::Of(*hand);
   handRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   handRect.SetSizeDelta({140, 140});
@@ -171,15 +152,8 @@ void BuildSortItScene(Scene&, const SortItLayout& layout) {
 
 }  // namespace Basketball::SortIt
 
-namespace {
-std::string SortItSceneName() {
-  const ILevelManager* row = Brisko::Minigames::LevelManager(Brisko::GameType::SortIt);
-  return row ? row->GetScene(0) : std::string(Basketball::SortIt::SCENE_NAME);
-}
-}  // namespace
-
 void AddSortItScene(engine::Content& content) { AddSortItScene(content, Basketball::SortIt::SortItLayout{}); }
 
 void AddSortItScene(engine::Content& content, const Basketball::SortIt::SortItLayout& layout) {
-  content.AddScene(SortItSceneName(), [layout](engine::Scene& scene) { Basketball::SortIt::BuildSortItScene(scene, layout); });
+  content.AddScene(Basketball::Puzzle::RegistrySceneName(Brisko::GameType::SortIt, Basketball::SortIt::SCENE_NAME), [layout](engine::Scene& scene) { Basketball::SortIt::BuildSortItScene(scene, layout); });
 }
