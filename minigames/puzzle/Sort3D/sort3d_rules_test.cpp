@@ -1,5 +1,6 @@
 // Sort3D's rules on small fixtures of the real scene, driven by taps.
 #include "engine/core/storage/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/device/QualitySettings.h"
 #include "minigames/puzzle/Sort3D/TubeRules.h"
 #include "minigames/puzzle/Sort3D/TutorialController.h"
@@ -234,6 +235,38 @@ TEST(Sort3DLayoutFaults, AShortSlotListLogsAndUsesTheMouth) {
   game.Game().Log().StartCapture();
   EXPECT_NEAR(tube->GetPlaceholderPosition().y, game.Layout().mouthY, 1e-3f);
   EXPECT_TRUE(game.Game().Log().Contains(LogLevel::Error, "has no slot"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace sort3d_test;
+
+TEST(Sort3DFaults, ATapOffTheTubesOrWithoutACameraDoesNothing) {
+  Sort3DGame game(Fixture({"RRGB", "GGB", ""}, 3));
+  game.TapAt(Vector3(0, 3.5f, 0));
+  EXPECT_FALSE(game.Manager()._currentBall);
+  EXPECT_TRUE(game.Manager().CanPlay);
+  EXPECT_TRUE(game.Haptics().empty()) << "no haptic for a tap that meets no tube";
+  const Vector2 at = game.Screen(game.TapPoint(0));
+  Destroy(Camera::Main()->GetGameObject());
+  game.Game().Step(1);
+  game.Game().Log().StartCapture();
+  for (int i = 0; i < 3; ++i) game.Game().Tap(at);
+  EXPECT_FALSE(game.Manager()._currentBall);
+  EXPECT_EQ(game.Stacks()[0], "RRGB");
+  EXPECT_EQ(game.Game().Log().Count(LogLevel::Error), 1u);
+}
+
+TEST(Sort3DFaults, AGameManagerWithoutARelayLogsAndRuns) {
+  Content content;
+  content.AddScene("Bare", [](Scene&) { GameObject::Create("GameManager")->AddComponent<GameManager>(); });
+  engine::testing::TestGame game(std::move(content));
+  game.Log().StartCapture();
+  ASSERT_TRUE(game.Boot("Bare"));
+  game.Step(3);
+  EXPECT_TRUE(game.Log().Contains(LogLevel::Error, "no InputManager"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/storage/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/device/QualitySettings.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/input/Input.h"
@@ -270,6 +271,36 @@ TEST(SortItLevels, AnIndexOutsideTheListIsWrappedAndLogged) {
   options.activeLevel = 7;
   SortItGame game(options);
   EXPECT_EQ(LevelManager::Instance()->_currentLevel, 7 % 5);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace sort_it_test;
+
+TEST(SortItFaults, WithoutAMainCameraAPressDoesNothingAndLogsOnce) {
+  SortItGame game(Fixture());
+  GameObject* ball = game.BallAt(1, 0);
+  const Vector2 at = game.Screen(game.SlotPosition(1, 0));
+  Destroy(Camera::Main()->GetGameObject());
+  game.Game().Step(1);
+  game.Game().Log().StartCapture();
+  for (int i = 0; i < 3; ++i) game.Game().Tap(at);
+  EXPECT_FALSE(game.Manager().currentBall);
+  EXPECT_EQ(game.BallAt(1, 0), ball);
+  EXPECT_EQ(game.Game().Log().Count(LogLevel::Error), 1u);
+}
+
+TEST(SortItFaults, AGameManagerWithoutARelayLogsAndRuns) {
+  Content content;
+  content.AddScene("Bare", [](Scene&) { GameObject::Create("GameManager")->AddComponent<GameManager>(); });
+  engine::testing::TestGame game(std::move(content));
+  game.Log().StartCapture();
+  ASSERT_TRUE(game.Boot("Bare"));
+  game.Step(3);
+  EXPECT_TRUE(game.Log().Contains(LogLevel::Error, "no InputManager"));
+  EXPECT_TRUE(game.Log().Contains(LogLevel::Error, "no LevelManager"));
 }
 
 }  // namespace
