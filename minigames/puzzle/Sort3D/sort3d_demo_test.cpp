@@ -1,6 +1,5 @@
 // Sort3D level 1 in the engine's front end, in an offscreen window: a mouse click lifts a ball,
 // pictured at the tube's mouth beside the back panel and saved as sort3d_level1.png.
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/render/Camera.h"
@@ -21,10 +20,8 @@ bool Orange(Rgb c) { return c.r > 180 && c.g > 80 && c.g < 190 && c.b < 80; }
 bool Panel(Rgb c) { return c.r > 150 && c.g > 150 && c.b > 170; }
 
 TEST(Sort3DDemo, LevelOneLiftsABallToTheMouthWithAClick) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string error;
-  auto frontend = Frontend::Open(WindowOptions{540, 960, "Sort3D", false}, error);
+  auto frontend = Basketball::Puzzle::testing::OpenDemoWindow("Sort3D", error);
   if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
 
   Sort3DGame game;  // level 1: YOYO · OYOY · —

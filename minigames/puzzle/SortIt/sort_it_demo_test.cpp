@@ -1,6 +1,5 @@
 // SortIt level 1 in the engine's front end, in an offscreen window: a ball dragged with the mouse,
 // pictured mid-drag over its target and saved as sort_it_level1.png (in the test's working folder).
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/render/Camera.h"
@@ -21,10 +20,8 @@ bool Red(Rgb c) { return c.r > 150 && c.g < 90 && c.b < 90; }
 bool Blue(Rgb c) { return c.b > 150 && c.r < 110 && c.g < 140; }
 
 TEST(SortItDemo, LevelOneDrawsTheShelvesAndABallDraggedOverItsTarget) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string error;
-  auto frontend = Frontend::Open(WindowOptions{540, 960, "SortIt", false}, error);
+  auto frontend = Basketball::Puzzle::testing::OpenDemoWindow("SortIt", error);
   if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
 
   SortItGame game;

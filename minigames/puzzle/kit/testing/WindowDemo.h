@@ -4,7 +4,9 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <functional>
+#include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "engine/core/world/World.h"
 #include "engine/gfx/Bitmap.h"
@@ -23,6 +25,13 @@ inline Rgb PixelAt(const engine::Bitmap& image, float x, float y) {
   const int py = std::clamp(image.height - 1 - static_cast<int>(y), 0, image.height - 1);
   const uint8_t* p = image.Pixel(px, py);
   return {p[0], p[1], p[2]};
+}
+
+// The demonstrations' window: 540 × 960, offscreen and silent unless the environment says otherwise.
+inline std::unique_ptr<engine::Frontend> OpenDemoWindow(const char* title, std::string& error) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  return engine::Frontend::Open(engine::WindowOptions{540, 960, title, false}, error);
 }
 
 class WindowDemo {
