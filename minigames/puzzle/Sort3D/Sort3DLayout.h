@@ -37,10 +37,10 @@ struct Sort3DLayout {
   int dragPlaceLayer = 15;
   std::vector<Sort3DLevel> levels{
       {{"RRRB", "BBBR", ""}, 2, true, {0, 2, 1, 0, 2, 1}},
-      {{"YOYO", "OYOY", ""}, 2},
-      {{"BPGB", "GBPP", "PGBG", ""}, 3},
-      {{"RYBG", "GRYB", "BGRY", "YBGR", ""}, 4},
-      {{"YOBP", "GYOB", "PGYO", "BPGY", "OBPG", ""}, 5},
+      {{"YOYO", "OYOY", ""}, 2, false, {}},
+      {{"BPGB", "GBPP", "PGBG", ""}, 3, false, {}},
+      {{"RYBG", "GRYB", "BGRY", "YBGR", ""}, 4, false, {}},
+      {{"YOBP", "GYOB", "PGYO", "BPGY", "OBPG", ""}, 5, false, {}},
   };
 
   // The x of tube i of a row of `count`.

@@ -55,7 +55,9 @@ TEST(Sort3DPlay, TheReferencePlayerWinsEveryLevel) {
     ASSERT_TRUE(game.StepUntilEnded(300));
     EXPECT_TRUE(game.Completed());
     EXPECT_EQ(game.Balance(), start + 10 * layout.levels[static_cast<size_t>(level)].goal);
-    if (level == 0) EXPECT_EQ(Prefs::GetInt(LevelManager::TUTORIAL_KEY, 0), 1);
+    if (level == 0) {
+      EXPECT_EQ(Prefs::GetInt(LevelManager::TUTORIAL_KEY, 0), 1);
+    }
     const int32_t played = SceneManager::GetActiveScene().Id().handle;
     ASSERT_TRUE(game.NextLevel());
     EXPECT_EQ(Prefs::GetInt("Sort3DLevelManager"), counter + 1);

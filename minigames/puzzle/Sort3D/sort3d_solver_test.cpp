@@ -19,7 +19,9 @@ TEST(Sort3DLevels, EveryShippedLevelKeepsTheLayoutRules) {
   for (size_t i = 0; i < layout.levels.size(); ++i) {
     SCOPED_TRACE("level " + std::to_string(i));
     const auto& level = layout.levels[i];
-    if (i > 0) EXPECT_FALSE(level.tutorial);
+    if (i > 0) {
+      EXPECT_FALSE(level.tutorial);
+    }
     std::map<char, int> count;
     for (const std::string& tube : level.tubes) {
       EXPECT_LE(static_cast<int>(tube.size()), layout.capacity);
@@ -45,7 +47,9 @@ TEST(Sort3DSolver, WinsEveryLevelWithTheFewestMovesWhereTheSearchIsSmall) {
     const auto& level = layout.levels[i];
     const TubeSolve plan = SolveTubes(level.tubes, layout.capacity, level.goal, i < 3 ? 0 : 2);
     ASSERT_TRUE(plan.solved);
-    if (i < 3) EXPECT_EQ(plan.moves.size(), fewest[i]);
+    if (i < 3) {
+      EXPECT_EQ(plan.moves.size(), fewest[i]);
+    }
     Tubes t = level.tubes;
     for (const TubeMove& m : plan.moves) ASSERT_TRUE(ApplyTubeMove(t, m, layout.capacity));
     EXPECT_EQ(CompletedTubes(t, layout.capacity), level.goal);

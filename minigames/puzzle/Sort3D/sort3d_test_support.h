@@ -30,7 +30,7 @@ struct Sort3DOptions {
 // The shipped tutorial as level 0 and one fixture level as level 1.
 inline Sort3DOptions Fixture(std::vector<std::string> tubes, int goal) {
   Sort3DOptions options;
-  options.layout.levels = {options.layout.levels[0], Sort3DLevel{std::move(tubes), goal}};
+  options.layout.levels = {options.layout.levels[0], Sort3DLevel{std::move(tubes), goal, false, {}}};
   return options;
 }
 

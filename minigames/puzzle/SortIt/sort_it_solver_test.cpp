@@ -61,10 +61,10 @@ TEST(SortItSolver, EveryLevelReachesExactlyThreeShelvesAndNeverFour) {
     const Shelves start = layout.levels[i].shelves;
     const SolveResult result = SolveLevel(start);
     ASSERT_TRUE(result.solved) << result.visited << " states";
-    std::cerr << "level " << i + 1 << ": " << result.moves.size() << " moves, " << result.visited << " states\n";
     EXPECT_LE(result.maxCompleteSeen, 3);
-    if (fewest[i]) EXPECT_EQ(result.moves.size(), fewest[i]);
-    else {
+    if (fewest[i]) {
+      EXPECT_EQ(result.moves.size(), fewest[i]);
+    } else {
       EXPECT_LE(result.moves.size(), 14u);
     }
     Shelves s = start;
