@@ -8,6 +8,8 @@
 #include "minigames/aimed/Mod15/Mod15Scene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
+#include "minigames/puzzle/Sort3D/Sort3DScene.h"
+#include "minigames/puzzle/SortIt/SortItScene.h"
 #include "template/content/PlayframeTemplate.h"
 #include "template/content/TemplateShowcase.h"
 
@@ -27,6 +29,8 @@ engine::Content BuildGameContent() {
   AddThreePointContestScenes(content);
   AddFlappyDunkScene(content);
   AddMod15Scene(content);
+  AddSortItScene(content);
+  AddSort3DScene(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.
   AddPlaceholderScenes(content);
   AddTemplateShowcaseScene(content);

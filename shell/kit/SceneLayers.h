@@ -18,6 +18,7 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"FlappyDunk", 22, "FlappyDunkHoop"},
     {"Mod15", 8, "Obstacle"},
     {"Mod15", 9, "Ball"},
+    {"Sort3DGame", 15, "DragPlace"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }
