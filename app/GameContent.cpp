@@ -4,6 +4,8 @@
 #include "app/ZorvatPublisherServices.h"
 #include "shell/ShellContent.h"
 #include "shell/shop/ShopSceneContent.h"
+#include "minigames/action/JumpBall/JumpBallScene.h"
+#include "minigames/action/StealBall/StealBallScene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
 #include "template/content/PlayframeTemplate.h"
@@ -23,6 +25,9 @@ engine::Content BuildGameContent() {
   // The mini-games, each folder's Add<Name>Scene.
   AddWheelScene(content);
   AddThreePointContestScenes(content);
+  AddJumpBallScene(content);
+  // No game type names StealBall: it is reached by its scene name only (--scene StealBall).
+  AddStealBallScene(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.
   AddPlaceholderScenes(content);
   AddTemplateShowcaseScene(content);

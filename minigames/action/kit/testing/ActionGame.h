@@ -30,7 +30,7 @@ class ActionGame : public Basketball::Base::testing::MinigameGame {
   static constexpr float LOSS_READING = 45;
 
   explicit ActionGame(ActionGameOptions options) : MinigameGame(std::move(options)) {
-    if (UIModule* ui = ::Playframe::UI()) {
+    if (auto* ui = ::Playframe::UI()) {
       ui->OnUIElementShown.Add([this](UIElementType type) { shows_.push_back({type, engine::Time::UnscaledTime()}); });
     }
   }
