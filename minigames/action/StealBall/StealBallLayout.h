@@ -30,6 +30,7 @@ struct StealBallLayout {
   float rotateInHandTime = 0.75f;
 
   float targetRadius = 0.08f;
+  float targetMass = 0.6f;  // the push gives it the ball's 3 m/s
 
   engine::Vector3 arms{0, -0.25f, -1.2f};
   float shoulderX = 0.5f;

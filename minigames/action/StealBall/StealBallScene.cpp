@@ -192,6 +192,7 @@ void BuildStealBallScene(Scene&, const StealBallLayout& layout) {
   target->GetTransform()->SetPosition({GameManager::MISS_X, GameManager::MISS_Y_HIGH, GameManager::MISS_Z});
   target->AddComponent<SphereCollider>()->SetRadius(layout.targetRadius);
   auto* targetBody = target->AddComponent<Rigidbody>();
+  targetBody->SetMass(layout.targetMass);
   targetBody->SetUseGravity(false);
   targetBody->SetConstraints(RigidbodyConstraints::FreezeAll);
 
