@@ -4,6 +4,7 @@
 #include "engine/core/object/GameObject.h"
 #include "engine/core/object/Transform.h"
 #include "engine/core/random/Random.h"
+#include "engine/tween/TweenRecord.h"
 #include "engine/tween/Tweens.h"
 
 namespace Basketball::StealBall {
@@ -32,8 +33,10 @@ void PlayerDribble::ReleaseBall() {
   Tweens::Move(b, groundBallPosition->Position(), dribbleDownTime).SetEase(dribbleDownCurve).OnComplete([this] { BounceUp(); });
   spinAxis_ = -GetTransform()->Right();
   spinStart_ = b->Rotation();
-  Tween::To<float>([] { return 0.0f; }, [this](const float& a) { Spin(a); }, Random::Range(0.0f, ballRotateAmount),
-                   dribbleDownTime + dribbleUpTime)
+  // The packed form takes the small lambdas as they are (the typed form wraps them once more).
+  Tween::ToPacked(
+      TweenValueKind::Float, [] { return Vector4(0, 0, 0, 0); }, [this](const Vector4& a) { Spin(a.x); },
+      Vector4(Random::Range(0.0f, ballRotateAmount), 0, 0, 0), dribbleDownTime + dribbleUpTime)
       .SetEase(Ease::Linear)
       .SetTarget(b);
 }
