@@ -203,3 +203,32 @@ TEST(JumpBallShow, ShakeCameraTakesThreeValuesInOneText) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace jump_ball_test;
+
+TEST(JumpBallFaults, WithoutItsBarTheLevelStillEndsThroughTheJumpsEnd) {
+  JumpBallGame g;
+  Destroy(g.Bar()->GetGameObject());
+  ASSERT_TRUE(g.StepUntilEnded(900));
+  EXPECT_TRUE(g.Failed());
+  EXPECT_EQ(g.ShowCount(UIElementType::LevelFailedMenu), 1);
+}
+
+TEST(JumpBallFaults, AbsentSceneReferencesAreReportedAtStart) {
+  ActionGameOptions options = AtLevel(0);
+  options.addScenes = [](Content& content) {
+    // A scene that lost its referee: the toss never comes, nothing crashes.
+    content.AddScene(SCENE_NAME, [](Scene& scene) {
+      BuildJumpBallScene(scene);
+      if (auto* manager = FindObjectOfType<GameManager>(/*includeInactive*/ true)) manager->referee.Reset();
+    });
+  };
+  JumpBallGame g(options);
+  EXPECT_TRUE(g.Game().Log().Contains(LogLevel::Error, "JumpBall: the scene has no referee"));
+  g.Game().StepSeconds(6);
+  EXPECT_NE(g.TheBall()->GetTransform()->Parent(), nullptr);
+}
+
+}  // namespace

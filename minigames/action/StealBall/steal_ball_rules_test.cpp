@@ -2,6 +2,8 @@
 // the tap window, the dribble and the shadow distance.
 #include "minigames/action/StealBall/steal_ball_test_support.h"
 
+#include <limits>
+
 #include "engine/device/QualitySettings.h"
 
 namespace {
@@ -204,6 +206,27 @@ TEST(StealBallSettings, ShadowDistanceIsTenWhileEnabledAndPutBackOnDisable) {
   g.Manager().SetEnabled(false);
   EXPECT_FLOAT_EQ(QualitySettings::ShadowDistance(), before);
   EXPECT_FLOAT_EQ(Time::TimeScale(), scale);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace steal_ball_test;
+
+TEST(StealBallFaults, ANonFiniteForceIsLoggedAndPushesNothing) {
+  StealBallLayout layout;
+  layout.forceAmount = std::numeric_limits<float>::quiet_NaN();
+  StealBallGame g(WithLayout(layout));
+  ASSERT_TRUE(g.TapWhen(/*win*/ true));
+  ASSERT_TRUE(g.Game().StepUntil([&] { return g.Ball()->UseGravity(); }, 60));
+  g.Game().Step(2);
+  EXPECT_TRUE(g.Game().Log().Contains(LogLevel::Error, "forceAmount"));
+  EXPECT_TRUE(std::isfinite(g.Ball()->Velocity().y));
+  EXPECT_FLOAT_EQ(g.Ball()->Velocity().x, 0);
+  // The reach's clip still ends the level.
+  ASSERT_TRUE(g.StepUntilEnded(200));
+  EXPECT_TRUE(g.Completed());
 }
 
 }  // namespace
