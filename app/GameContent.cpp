@@ -6,6 +6,7 @@
 #include "shell/shop/ShopSceneContent.h"
 #include "minigames/aimed/FlappyDunk/FlappyDunkScene.h"
 #include "minigames/aimed/Mod15/Mod15Scene.h"
+#include "minigames/aimed/Mod18/Mod18Scene.h"
 #include "minigames/action/JumpBall/JumpBallScene.h"
 #include "minigames/action/StealBall/StealBallScene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
@@ -31,6 +32,7 @@ engine::Content BuildGameContent() {
   AddThreePointContestScenes(content);
   AddFlappyDunkScene(content);
   AddMod15Scene(content);
+  AddMod18Scenes(content);
   AddSortItScene(content);
   AddSort3DScene(content);
   AddJumpBallScene(content);
