@@ -267,26 +267,102 @@ void RopeSolver::Substep(float h, const Vector3& gravity) {
 
 void RopeSolver::SolveDistances(bool forward) {
   for (Rope* rope : ropes_) {
-    const size_t count = rope->elements_.size();
-    for (size_t j = 0; j < count; ++j) {
-      const RopeElement& e = rope->elements_[forward ? j : count - 1 - j];
-      const size_t a = static_cast<size_t>(e.particle1), b = static_cast<size_t>(e.particle2);
-      const float wa = invMasses_[a], wb = invMasses_[b];
-      const float w = wa + wb;
-      if (!(w > 0)) continue;
-      Vector4& pa = positions_[a];
-      Vector4& pb = positions_[b];
-      const float dx = pb.x - pa.x, dy = pb.y - pa.y, dz = pb.z - pa.z;
-      const float length = std::sqrt(dx * dx + dy * dy + dz * dz);
-      if (length < 1e-9f) continue;
-      const float k = (length - e.restLength) / (length * w);
-      pa.x += dx * k * wa;
-      pa.y += dy * k * wa;
-      pa.z += dz * k * wa;
-      pb.x -= dx * k * wb;
-      pb.y -= dy * k * wb;
-      pb.z -= dz * k * wb;
+    SolveChain(*rope);
+    Tether(*rope, forward);
+  }
+}
+
+void RopeSolver::SolveChain(const Rope& rope) {
+  // The distance constraints of a chain couple only neighbours, so one linearised solve of all of
+  // them at once is a tridiagonal system (Thomas algorithm): a rope keeps its length in the few
+  // passes of a substep, where one constraint at a time would let it stretch under its own weight.
+  const auto& elements = rope.elements_;
+  const size_t m = elements.size();
+  if (chainNormal_.size() < m) {
+    chainNormal_.resize(m);
+    chainDiag_.resize(m);
+    chainUpper_.resize(m);
+    chainRhs_.resize(m);
+  }
+  for (size_t k = 0; k < m; ++k) {
+    const RopeElement& e = elements[k];
+    const Vector4& a = positions_[static_cast<size_t>(e.particle1)];
+    const Vector4& b = positions_[static_cast<size_t>(e.particle2)];
+    const Vector3 d(b.x - a.x, b.y - a.y, b.z - a.z);
+    const float length = d.Magnitude();
+    const float wa = invMasses_[static_cast<size_t>(e.particle1)];
+    const float wb = invMasses_[static_cast<size_t>(e.particle2)];
+    if (length < 1e-9f || !(wa + wb > 0)) {
+      chainNormal_[k] = Vector3::Zero();
+      chainDiag_[k] = 1;
+      chainRhs_[k] = 0;
+    } else {
+      chainNormal_[k] = d / length;
+      chainDiag_[k] = wa + wb;
+      chainRhs_[k] = -(length - e.restLength);
     }
+  }
+  for (size_t k = 0; k + 1 < m; ++k) {
+    const float w = invMasses_[static_cast<size_t>(elements[k].particle2)];
+    chainUpper_[k] = -w * Vector3::Dot(chainNormal_[k], chainNormal_[k + 1]);
+  }
+  // Forward elimination, then back substitution; the multipliers end up in chainRhs_.
+  for (size_t k = 1; k < m; ++k) {
+    const float factor = chainUpper_[k - 1] / chainDiag_[k - 1];
+    chainDiag_[k] -= factor * chainUpper_[k - 1];
+    if (!(chainDiag_[k] > 1e-12f)) chainDiag_[k] = 1e-12f;
+    chainRhs_[k] -= factor * chainRhs_[k - 1];
+  }
+  chainRhs_[m - 1] /= chainDiag_[m - 1];
+  for (size_t k = m - 1; k-- > 0;) chainRhs_[k] = (chainRhs_[k] - chainUpper_[k] * chainRhs_[k + 1]) / chainDiag_[k];
+  for (size_t k = 0; k < m; ++k) {
+    const RopeElement& e = elements[k];
+    const Vector3 push = chainNormal_[k] * chainRhs_[k];
+    Vector4& a = positions_[static_cast<size_t>(e.particle1)];
+    Vector4& b = positions_[static_cast<size_t>(e.particle2)];
+    const float wa = invMasses_[static_cast<size_t>(e.particle1)];
+    const float wb = invMasses_[static_cast<size_t>(e.particle2)];
+    if (wa > 0) {
+      a.x -= push.x * wa;
+      a.y -= push.y * wa;
+      a.z -= push.z * wa;
+    }
+    if (wb > 0) {
+      b.x += push.x * wb;
+      b.y += push.y * wb;
+      b.z += push.z * wb;
+    }
+  }
+}
+
+void RopeSolver::Tether(const Rope& rope, bool forward) {
+  // No particle is further from a pinned one than the rope between them is long. A hanging chain
+  // solved a few passes per substep would otherwise stretch by its weight.
+  const auto& elements = rope.elements_;
+  const int count = static_cast<int>(rope.solverIndices_.size());
+  const int first = rope.solverIndices_.front();
+  int pin = -1;
+  float arcAtPin = 0, arc = 0;
+  for (int j = 0; j < count; ++j) {
+    const int k = forward ? j : count - 1 - j;
+    if (j > 0) arc += elements[static_cast<size_t>(forward ? k - 1 : k)].restLength;
+    const size_t i = static_cast<size_t>(first + k);
+    if (invMasses_[i] == 0) {
+      pin = static_cast<int>(i);
+      arcAtPin = arc;
+      continue;
+    }
+    if (pin < 0 || !(invMasses_[i] > 0)) continue;
+    const Vector4& anchor = positions_[static_cast<size_t>(pin)];
+    Vector4& p = positions_[i];
+    const float dx = p.x - anchor.x, dy = p.y - anchor.y, dz = p.z - anchor.z;
+    const float length = std::sqrt(dx * dx + dy * dy + dz * dz);
+    const float limit = arc - arcAtPin;
+    if (length <= limit || length < 1e-9f) continue;
+    const float k2 = limit / length;
+    p.x = anchor.x + dx * k2;
+    p.y = anchor.y + dy * k2;
+    p.z = anchor.z + dz * k2;
   }
 }
 

@@ -70,6 +70,8 @@ class RopeSolver final : public Component {
   void RepairNonFinite(bool atStart);
   void Substep(float h, const Vector3& gravity);
   void SolveDistances(bool forward);
+  void SolveChain(const Rope& rope);
+  void Tether(const Rope& rope, bool forward);
 
   int substeps_ = 4;
   int iterations_ = 2;
@@ -86,6 +88,10 @@ class RopeSolver final : public Component {
   std::vector<Vector4> lastFinite_;   // at the end of the last step
   std::vector<Rope*> ropes_;
   std::vector<Rope*> byFirstIndex_;  // scratch for finding a free range
+  std::vector<Vector3> chainNormal_;  // scratch of the chain solve, one per element
+  std::vector<float> chainDiag_;
+  std::vector<float> chainUpper_;
+  std::vector<float> chainRhs_;
   RopeContacts contacts_;
   bool registered_ = false;
 };
