@@ -46,8 +46,9 @@ inline float SegmentDistance(const Vector3& p1, const Vector3& p2, const Vector3
   return ((p1 + d1 * s) - (q1 + d2 * t)).Magnitude();
 }
 
-// The smallest distance between elements of different phases, as a fraction of their radii sum.
-inline float ClosestContactRatio(const RopeSolver& solver) {
+// The smallest distance between elements of different ropes (of different phases unless
+// `anyPhase`), as a fraction of their radii sum.
+inline float ClosestContactRatio(const RopeSolver& solver, bool anyPhase = false) {
   const auto pos = solver.Positions();
   const auto radii = solver.Radii();
   const auto phases = solver.Phases();
@@ -59,7 +60,7 @@ inline float ClosestContactRatio(const RopeSolver& solver) {
         for (const RopeElement& eb : ropes[b]->Elements()) {
           const size_t a1 = static_cast<size_t>(ea.particle1), a2 = static_cast<size_t>(ea.particle2);
           const size_t b1 = static_cast<size_t>(eb.particle1), b2 = static_cast<size_t>(eb.particle2);
-          if (phases[a1] == phases[b1]) continue;
+          if (!anyPhase && phases[a1] == phases[b1]) continue;
           const float d = SegmentDistance(pos[a1].XYZ(), pos[a2].XYZ(), pos[b1].XYZ(), pos[b2].XYZ());
           const float reach = 0.5f * (radii[a1] + radii[a2]) + 0.5f * (radii[b1] + radii[b2]);
           best = std::min(best, d / reach);
