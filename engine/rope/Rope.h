@@ -33,7 +33,8 @@ class Rope final : public Component {
   std::span<const RopeElement> Elements() const { return elements_; }  // solver indices
 
   // Raised at the start of every substep with the substep's length; listeners may write the
-  // solver arrays of this rope's particles. One that throws is logged, and the others still run.
+  // solver arrays of this rope's particles. One that throws is logged (once per rope), and the
+  // others and the step still run.
   Event<Rope&, float>& OnSubstep() { return onSubstep_; }
 
   // The rest shape at the rope's current pose, velocities 0.
@@ -56,6 +57,7 @@ class Rope final : public Component {
   bool placePending_ = false;  // set-up moves count: placed again at the head of the first step
   bool noSolverLogged_ = false;
   bool nonFiniteLogged_ = false;
+  bool throwLogged_ = false;
 };
 
 }  // namespace engine

@@ -10,9 +10,8 @@ namespace engine {
 
 void RopeAttachment::OnEnable() {
   RopeSystem::Add(World::Current().Get<RopeSystem>().attachments_, this);
+  // Its fields are usually set after it is added, so faults are found at the first substep.
   faultLogged_ = false;
-  if (!rope) Fault("no rope; nothing is pinned");
-  else if (!target) Fault("no target; nothing is pinned");
 }
 
 void RopeAttachment::OnDisable() {

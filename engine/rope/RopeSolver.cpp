@@ -220,6 +220,9 @@ void RopeSolver::Substep(float h, const Vector3& gravity) {
     Rope* rope = ropes_[r];
     rope->onSubstep_.InvokeGuarded(
         [&](const std::exception* error) {
+          // Once per rope: a listener that throws does so on every substep.
+          if (rope->throwLogged_) return;
+          rope->throwLogged_ = true;
           Error(*this, "a substep listener of rope '" + rope->Name() + "' threw: " +
                            (error ? error->what() : "unknown exception"));
         },
