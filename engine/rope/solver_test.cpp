@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/routine/Routine.h"
+#include "engine/core/routine/Waits.h"
+#include "engine/core/time/Time.h"
 #include "engine/rope/testing/RopeRig.h"
 
 using namespace engine;
@@ -72,6 +75,39 @@ TEST(RopeSolverBasics, APinnedParticleWrittenEverySubstepEndsEachStepWhereItWasW
     EXPECT_EQ(at.y, written.y);
     EXPECT_EQ(at.z, written.z);
   }
+}
+
+// Moves its object in FixedUpdate and records, after the physics step, the solver's step count.
+struct Mover : Component {
+  RopeSolver* solver = nullptr;
+  std::vector<uint64_t> seenAfterStep;
+  void FixedUpdate() override { GetTransform()->SetPosition(GetTransform()->Position() + Vector3(0.1f, 0, 0)); }
+  void Start() override { StartRoutine(Watch()); }
+  Routine Watch() {
+    for (;;) {
+      co_await WaitPhysicsStep();
+      seenAfterStep.push_back(solver->StepCount());
+    }
+  }
+};
+
+TEST(RopeSolverStepping, StepsAfterFixedUpdateAndBeforePhysicsWaitsAndStopsAtTimeScaleZero) {
+  RopeWorld w;
+  Rope* rope = HangRope(w.Root(), {0, 3, 0}, Down(5, 1), "Rope", false);
+  GameObject* plug = GameObject::Create("Plug");
+  auto* mover = plug->AddComponent<Mover>();
+  mover->solver = &w.Solver();
+  std::vector<float> seenX;
+  rope->OnSubstep().Add([&](Rope&, float) { seenX.push_back(plug->GetTransform()->Position().x); });
+  w.Steps(3);
+  ASSERT_EQ(seenX.size(), 12u);
+  EXPECT_FLOAT_EQ(seenX[0], 0.1f) << "the first step's listener sees the first FixedUpdate's move";
+  EXPECT_FLOAT_EQ(seenX[11], 0.3f);
+  EXPECT_EQ(mover->seenAfterStep, (std::vector<uint64_t>{1, 2, 3})) << "physics waits resume after the rope step";
+  Time::SetTimeScale(0);
+  w.Steps(5);
+  EXPECT_EQ(w.Solver().StepCount(), 3u);
+  EXPECT_EQ(seenX.size(), 12u);
 }
 
 // --- index layout ---
