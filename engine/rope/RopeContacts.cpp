@@ -58,6 +58,8 @@ void RopeContacts::Gather(std::span<Rope* const> ropes, std::span<const Vector4>
   const size_t n = elements_.size();
   boxes_.resize(n);
   pairs_.clear();
+  // Room for more near pairs than capsules this thin can have, so steady play never grows it.
+  if (pairs_.capacity() < 16 * n) pairs_.reserve(16 * n);
   if (n < 2) {
     order_.clear();
     return;

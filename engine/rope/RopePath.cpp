@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kSamplesPerSegment = 8;
+constexpr int kSamplesPerSegment = 4;
 constexpr float kMerge = 1e-5f;
 
 Vector3 Unit(const Vector3& v, const Vector3& fallback) {

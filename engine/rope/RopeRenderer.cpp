@@ -60,6 +60,12 @@ void RopeRenderer::WriteMesh() {
     vertices_.resize(count);
     normals_.resize(count);
     indices_.clear();
+    constexpr float kTwoPi = 6.28318530718f;
+    around_.resize(static_cast<size_t>(around));
+    for (int k = 0; k < around; ++k) {
+      const float angle = kTwoPi * static_cast<float>(k) / static_cast<float>(around);
+      around_[static_cast<size_t>(k)] = {std::cos(angle), std::sin(angle)};
+    }
     for (int j = 0; j + 1 < rings; ++j) {
       for (int s = 0; s < around; ++s) {
         const uint32_t a = static_cast<uint32_t>(j * around + s);
@@ -70,12 +76,11 @@ void RopeRenderer::WriteMesh() {
       }
     }
   }
-  constexpr float kTwoPi = 6.28318530718f;
   for (int j = 0; j < rings; ++j) {
     const RopeFrame f = path->Section(static_cast<float>(j) / static_cast<float>(rings - 1));
     for (int s = 0; s < around; ++s) {
-      const float angle = kTwoPi * static_cast<float>(s) / static_cast<float>(around);
-      const Vector3 out = f.normal * std::cos(angle) + f.binormal * std::sin(angle);
+      const auto [c, sn] = around_[static_cast<size_t>(s)];
+      const Vector3 out = f.normal * c + f.binormal * sn;
       const size_t i = static_cast<size_t>(j * around + s);
       vertices_[i] = f.position + out * radius;
       normals_[i] = out;

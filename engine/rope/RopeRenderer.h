@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math/Vector3.h"
@@ -34,6 +35,7 @@ class RopeRenderer final : public Component {
   std::vector<Vector3> vertices_;
   std::vector<Vector3> normals_;
   std::vector<uint32_t> indices_;
+  std::vector<std::pair<float, float>> around_;  // cosine and sine of each side's angle
   int rings_ = 0;
   int ringSides_ = 0;
   bool noFilterLogged_ = false;

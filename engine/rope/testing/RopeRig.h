@@ -245,12 +245,12 @@ class WhirlRig {
     GetWorld().TimeData().fixedDeltaTime = dt;
     GetWorld().Frame(dt);
   }
-  // The plugs' turn of one whirl step.
-  void TurnPlugs() {
+  // The plugs' turn of one whirl step (the other way for -1).
+  void TurnPlugs(float direction = 1) {
     Vector3 centre = Vector3::Zero();
     for (const auto& plug : plugs_) centre += plug->Target().Position();
     centre /= static_cast<float>(plugs_.size());
-    for (const auto& plug : plugs_) plug->Target().RotateAround(centre, Vector3::Up(), kTurnPerStep);
+    for (const auto& plug : plugs_) plug->Target().RotateAround(centre, Vector3::Up(), kTurnPerStep * direction);
   }
 
  private:
