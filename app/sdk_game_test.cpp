@@ -10,6 +10,7 @@
 #include "engine/core/object/GameObject.h"
 #include "engine/core/time/Time.h"
 #include "engine/ui/Selectable.h"
+#include "sdk/ads/DebugPanelOptions.h"
 #include "sdk/ads/ZorvatAds.h"
 #include "sdk/analytics/ZorvatAnalytics.h"
 #include "sdk/config/Zorvat.h"
@@ -134,6 +135,10 @@ TEST(SdkGame, WithoutAnEndpointsFileTheSdkLogsItsFailuresAdsStartAndTheGamePlays
   engine::testing::TempDir temp("sdkgame-offline");
   SdkGame g(temp.Path());
   ASSERT_TRUE(g.Boot());
+  // The game's and the SDK's pages of debug actions are both on the panel after start-up.
+  services::DebugPanel& panel = services::Kits::Current().Debug();
+  EXPECT_FALSE(panel.ActionNames("Game").empty());
+  EXPECT_FALSE(panel.ActionNames(zorvat::DebugPanelOptions::kPage).empty());
   ASSERT_TRUE(g.RunUntil([&] { return g.Scene() != "Splash"; }));
   ASSERT_TRUE(g.RunUntil([&] { return zorvat::ZorvatAds::Instance().InitComplete() && g.BannerVisible(); }))
       << "the chain did not end with ads started";

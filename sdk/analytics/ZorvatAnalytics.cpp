@@ -68,6 +68,8 @@ void ZorvatAnalytics::LoadUserData() {
     Log::Exception(e, "LoadUserData");
     storage.KeepUnreadable(Constants::AnalyticsData, text, e.what());
     CreateUserData();
+    // The fresh record is a new user to the server: its launch is that user's first session.
+    IsFirstSession = true;
   }
 }
 

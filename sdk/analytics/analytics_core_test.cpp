@@ -81,7 +81,7 @@ TEST(AnalyticsLaunches, FirstOpenThenSessionsThenAppUpdateOverAReopenedPreferenc
   }
 }
 
-TEST(AnalyticsLaunches, UnreadableUserRecordIsKeptAsideAndReplacedByAFreshOne) {
+TEST(AnalyticsLaunches, UnreadableUserRecordIsKeptAsideAndAFreshOneStartsItsFirstSession) {
   testing::TempDir dir;
   {
     TestGame game(AnalyticsContent(), AnalyticsApp(dir.path));
@@ -92,8 +92,12 @@ TEST(AnalyticsLaunches, UnreadableUserRecordIsKeptAsideAndReplacedByAFreshOne) {
   EXPECT_EQ(launch.analytics->UserData->AmountSession, 1);
   EXPECT_EQ(launch.analytics->UserData->UserId->size(), 36u);
   EXPECT_EQ(PreferencesStorage::Instance().GetString(std::string(Constants::AnalyticsData) + ".Unreadable"), "{broken");
+  // A new user id, so the server must see that user's first open and first session.
+  EXPECT_TRUE(launch.analytics->IsFirstSession);
   launch.analytics->Init();
-  EXPECT_EQ(launch.Data("session_start", "session_number"), "2");  // not a first session: a record existed
+  EXPECT_EQ(launch.server->Types(), (std::vector<std::string>{"first_open", "session_start"}));
+  EXPECT_EQ(launch.Data("session_start", "session_number"), "1");
+  EXPECT_EQ(launch.analytics->UserData->AmountSession, 1);
 }
 
 TEST(AnalyticsLevels, DurationsSubtractOnlyTheLastBackgroundSpan) {

@@ -5,6 +5,7 @@
 #include "engine/core/scene/SceneManager.h"
 #include "engine/core/world/Content.h"
 #include "sdk/ads/BannerBackground.h"
+#include "sdk/ads/DebugPanelOptions.h"
 #include "sdk/ads/crosspromo/CrossPromo.h"
 #include "sdk/ads/rateus/RateUs.h"
 #include "sdk/ads/rateus/ZorvatReview.h"
@@ -51,6 +52,8 @@ void ZorvatStartup::CreateStartupObjects() {
     });
   }
   engine::GameObject::Create(DesktopNativeLayer::kObjectName)->AddComponent<DesktopNativeLayer>();
+  // The panel is there from the process's start, so the SDK's page joins it with the other objects.
+  DebugPanelOptions::Register();
 }
 
 }  // namespace zorvat

@@ -41,6 +41,10 @@ TEST(RootStartup, HookMakesTheFiveObjectsAndTheRootIsNamedForTheNativeLayer) {
   EXPECT_NE(ZorvatReview::Registered(), nullptr);
   EXPECT_NE(engine::GameObject::Find(ZorvatStartup::kAttributionTemplate), nullptr);
   EXPECT_NE(engine::GameObject::Find(DesktopNativeLayer::kObjectName), nullptr);
+  // The SDK's page of debug actions is on the panel from the start.
+  EXPECT_EQ(services::Kits::Current().Debug().ActionNames(DebugPanelOptions::kPage),
+            (std::vector<std::string>{"TryShowInter", "TryShowRewarded", "ShowBanner", "HideBanner", "DestroyBanner",
+                                      "ShowGDPRSettings"}));
   // They stay across scene loads.
   ASSERT_TRUE(w.game.LoadScene("Main"));
   EXPECT_NE(Zorvat::Registered(), nullptr);

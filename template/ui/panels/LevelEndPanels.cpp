@@ -207,7 +207,10 @@ void UIModule::OnLevelFailedContinueClicked() {
 
 void UIModule::OnRetryResult(bool watched) {
   if (!IsCurrent(retryRequest_)) {
+    // The level it would restart is gone, but the player did watch a whole video: the pacing must
+    // still hear of it, or an interstitial could follow straight after.
     Log::Info("UIModule: a retry video result from before the level change is dropped");
+    if (watched && InterstitialSkipper) InterstitialSkipper();
     return;
   }
   retryRequest_ = {};

@@ -110,17 +110,23 @@ TEST(LevelTransitionLatch, DelayedCompletedPanelFiringAtTheCloseDoesNotAdvance) 
   EXPECT_EQ(hub.hooks.next, 0);
 }
 
-TEST(LevelTransitionLatch, RetryResultAfterContinueIsDropped) {
-  PanelHub hub;
-  hub.ui->Show(UIElementType::LevelFailedMenu);
-  hub.game.StepSeconds(0.3);
-  EXPECT_TRUE(hub.driver.Tap("LevelFailedRestartRewardedButton"));
-  EXPECT_EQ(hub.hooks.placement, "level_fail_retry");
-  EXPECT_TRUE(hub.driver.Tap("LevelFailedContinueButton"));
-  hub.hooks.Deliver(true);
-  hub.game.StepSeconds(1.0);
-  EXPECT_EQ(hub.hooks.next, 1);
-  EXPECT_EQ(hub.hooks.restart, 0);
+// The restart is dropped with the level it belonged to; a watched video still reaches the pacing.
+TEST(LevelTransitionLatch, RetryResultAfterContinueDropsTheRestartButAWatchedVideoStillSkipsTheInterstitial) {
+  for (bool watched : {true, false}) {
+    SCOPED_TRACE(watched ? "watched" : "declined");
+    PanelHub hub;
+    hub.ui->Show(UIElementType::LevelFailedMenu);
+    hub.game.StepSeconds(0.3);
+    EXPECT_TRUE(hub.driver.Tap("LevelFailedRestartRewardedButton"));
+    EXPECT_EQ(hub.hooks.placement, "level_fail_retry");
+    EXPECT_TRUE(hub.driver.Tap("LevelFailedContinueButton"));
+    EXPECT_EQ(hub.hooks.skipper, 0);
+    hub.hooks.Deliver(watched);
+    hub.game.StepSeconds(1.0);
+    EXPECT_EQ(hub.hooks.next, 1);
+    EXPECT_EQ(hub.hooks.restart, 0);
+    EXPECT_EQ(hub.hooks.skipper, watched ? 1 : 0);
+  }
 }
 
 TEST(LevelTransitionLatch, BonusResultAfterATopRestartPaysNothing) {
