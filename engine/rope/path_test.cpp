@@ -46,7 +46,9 @@ TEST(RopePathFrames, AreOrthonormalAndTurnSmoothlyAlongACoil) {
     EXPECT_NEAR(Vector3::Dot(f.tangent, f.normal), 0, 1e-4f);
     EXPECT_NEAR(Vector3::Dot(f.tangent, f.binormal), 0, 1e-4f);
     EXPECT_NEAR(Vector3::Dot(f.normal, f.binormal), 0, 1e-4f);
-    if (i > 0) EXPECT_LT(Vector3::Angle(lastNormal, f.normal), 30.0f) << "section " << i;
+    if (i > 0) {
+      EXPECT_LT(Vector3::Angle(lastNormal, f.normal), 30.0f) << "section " << i;
+    }
     lastNormal = f.normal;
   }
 }
