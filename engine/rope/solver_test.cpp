@@ -110,6 +110,36 @@ TEST(RopeSolverStepping, StepsAfterFixedUpdateAndBeforePhysicsWaitsAndStopsAtTim
   EXPECT_EQ(seenX.size(), 12u);
 }
 
+TEST(RopeAttachments, PinToTheTargetInSolverSpaceAndGiveTheMassBackWhenDisabled) {
+  RopeWorld w;
+  w.Root()->SetPosition({1, 0, 0});
+  w.Root()->SetRotation(Quaternion::Euler({0, 0, 30}));
+  Rope* rope = HangRope(w.Root(), {0, 3, 0}, Down(11, 1), "Rope", false);
+  GameObject* hand = GameObject::Create("Hand");
+  hand->GetTransform()->SetPosition({0.4f, 2.5f, 0.2f});
+  auto* pin = hand->AddComponent<RopeAttachment>();
+  pin->rope = rope;
+  pin->target = hand->GetTransform();
+  pin->particleIndex = -1;
+  w.Steps(3);
+  const size_t last = static_cast<size_t>(rope->SolverIndices().back());
+  EXPECT_EQ(w.Solver().InvMasses()[last], 0);
+  EXPECT_LT(Vector3::Distance(w.WorldPoint(*rope, 10), {0.4f, 2.5f, 0.2f}), 1e-5f);
+  hand->GetTransform()->SetPosition({0.6f, 2.5f, 0.2f});
+  w.Steps(1);
+  EXPECT_LT(Vector3::Distance(w.WorldPoint(*rope, 10), {0.6f, 2.5f, 0.2f}), 1e-5f) << "it follows the target";
+
+  pin->particleIndex = 4;  // moving the pin gives the old particle its mass back
+  w.Steps(1);
+  EXPECT_EQ(w.Solver().InvMasses()[last], 10);
+  EXPECT_EQ(w.Solver().InvMasses()[last - 6], 0);
+  pin->SetEnabled(false);
+  EXPECT_EQ(w.Solver().InvMasses()[last - 6], 10);
+  const float y = w.WorldPoint(*rope, 4).y;
+  w.Steps(5);
+  EXPECT_LT(w.WorldPoint(*rope, 4).y, y - 0.01f) << "released, it falls";
+}
+
 // --- index layout ---
 
 void ExpectContiguous(const Rope& rope, int first) {
