@@ -4,8 +4,12 @@
 #include "app/ZorvatPublisherServices.h"
 #include "shell/ShellContent.h"
 #include "shell/shop/ShopSceneContent.h"
+#include "minigames/aimed/FlappyDunk/FlappyDunkScene.h"
+#include "minigames/aimed/Mod15/Mod15Scene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
+#include "minigames/puzzle/Sort3D/Sort3DScene.h"
+#include "minigames/puzzle/SortIt/SortItScene.h"
 #include "template/content/PlayframeTemplate.h"
 #include "template/content/TemplateShowcase.h"
 
@@ -23,6 +27,10 @@ engine::Content BuildGameContent() {
   // The mini-games, each folder's Add<Name>Scene.
   AddWheelScene(content);
   AddThreePointContestScenes(content);
+  AddFlappyDunkScene(content);
+  AddMod15Scene(content);
+  AddSortItScene(content);
+  AddSort3DScene(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.
   AddPlaceholderScenes(content);
   AddTemplateShowcaseScene(content);

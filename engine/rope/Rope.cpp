@@ -1,6 +1,7 @@
 #include "engine/rope/Rope.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/object/GameObject.h"
 #include "engine/core/object/Transform.h"

@@ -61,6 +61,8 @@ class MinigameGame {
   explicit MinigameGame(MinigameGameOptions options)
       : options_(std::move(options)), game_(MinigameContent(options_), options_.game), ui_(game_) {
     EXPECT_TRUE(game_.Boot(SceneName())) << "scene " << SceneName();
+    // Installed once: each Record() call installs a fresh, empty recorder.
+    haptics_ = &engine::Haptics::Record();
     game_.Step(2);
   }
 
@@ -90,7 +92,7 @@ class MinigameGame {
     return engine::Vector2{p.x, p.y};
   }
 
-  const std::vector<engine::HapticKind>& Haptics() { return engine::Haptics::Record().pulses; }
+  const std::vector<engine::HapticKind>& Haptics() { return haptics_->pulses; }
 
   // Presses the level-completed panel's Next button.
   bool ClickNext() { return ui_.Tap("NextLevelButton"); }
@@ -99,6 +101,7 @@ class MinigameGame {
   MinigameGameOptions options_;
   engine::testing::TestGame game_;
   engine::testing::UiDriver ui_;
+  engine::RecordingHapticOutput* haptics_ = nullptr;
 };
 
 }  // namespace Basketball::Base::testing
