@@ -6,6 +6,8 @@
 #include "shell/shop/ShopSceneContent.h"
 #include "minigames/aimed/FlappyDunk/FlappyDunkScene.h"
 #include "minigames/aimed/Mod15/Mod15Scene.h"
+#include "minigames/action/JumpBall/JumpBallScene.h"
+#include "minigames/action/StealBall/StealBallScene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
 #include "minigames/puzzle/Sort3D/Sort3DScene.h"
@@ -31,6 +33,9 @@ engine::Content BuildGameContent() {
   AddMod15Scene(content);
   AddSortItScene(content);
   AddSort3DScene(content);
+  AddJumpBallScene(content);
+  // No game type names StealBall: it is reached by its scene name only (--scene StealBall).
+  AddStealBallScene(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.
   AddPlaceholderScenes(content);
   AddTemplateShowcaseScene(content);
