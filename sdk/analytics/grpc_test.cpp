@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 
 #include "engine/core/Engine.h"
 #include "sdk/analytics/AnalyticsServergRPCImpl.h"
@@ -382,6 +383,69 @@ TEST_F(GrpcRelaunchTest, EventsStoredByAnEarlierLaunchGoOutWithTheFirstSend) {
   EXPECT_EQ(calls[0].eventIds, (std::vector<std::string>{first.id(), second.id()}));
   EXPECT_EQ(calls[0].events[1].SerializeAsString(), second.SerializeAsString());
   EXPECT_FALSE(PreferencesStorage::Instance().HasKey(Constants::EventDatagRPC));
+}
+
+}  // namespace
+}  // namespace zorvat
+
+namespace zorvat {
+namespace {
+
+// Two launches on one data folder against a peer that refuses every call of the first.
+TEST(GrpcAcrossLaunches, EventsStillBeingRetriedAtQuitAreDeliveredByTheNextLaunch) {
+  testing::TempDir dir;
+  static testing::PemPair pems = testing::MakeLoopbackCertificate();
+  TrackerPeer peer{pems.certificate, pems.key};
+  const std::string rootPath = dir.path + "/root.pem";
+  std::ofstream(rootPath) << pems.certificate;
+  auto setUp = [&](TestGame& game) {
+    (void)game;
+    services::Kits::Current().SetAndroid(std::make_shared<services::FakeAndroidBridge>());
+    ServiceEndpoints endpoints;
+    endpoints.grpcTarget = peer.Target();
+    endpoints.caBundlePath = rootPath;
+    ServiceEndpoints::Set(endpoints);
+    GrpcTransportSettings& settings = engine::World::Current().Get<GrpcTransportSettings>();
+    settings.deadline = 500ms;
+    settings.retryWait = 100ms;
+    settings.circuitOpenTime = 400ms;
+    ZorvatGameConfig::Instance().Init();
+  };
+  std::vector<std::string> sent;
+  peer.AnswerAll({TrackerAnswer::Kind::Unavailable});
+  {
+    TestGame game(AnalyticsContent(), AnalyticsApp(dir.path));
+    setUp(game);
+    AnalyticsServergRPCImpl transport;
+    transport.Init();
+    for (int i = 0; i < 12; ++i) {
+      GenericEvent e("refused-" + std::to_string(i));
+      sent.push_back(e.Id);
+      if (i == 4) game.SetReachable(false);
+      if (i == 7) game.SetReachable(true);
+      transport.Send(e);
+      StepUntilReal(game, [] { return false; }, 0.25);
+    }
+    game.Quit();
+  }
+  peer.AnswerAll({TrackerAnswer::Kind::Ok});
+  {
+    TestGame game(AnalyticsContent(), AnalyticsApp(dir.path));
+    setUp(game);
+    AnalyticsServergRPCImpl transport;
+    transport.Init();
+    ZorvatGRPC* grpc = ZorvatGRPC::Instance();
+    GenericEvent e("second-launch");
+    sent.push_back(e.Id);
+    transport.Send(e);
+    ASSERT_TRUE(StepUntilReal(game, [&] { return grpc->PendingEvents().empty(); }, 15));
+    game.Quit();
+  }
+  std::set<std::string> delivered;
+  for (const TrackerCall& call : peer.Calls()) {
+    for (const std::string& id : call.eventIds) delivered.insert(id);
+  }
+  for (const std::string& id : sent) EXPECT_TRUE(delivered.contains(id)) << id << " was never delivered";
 }
 
 }  // namespace
