@@ -73,6 +73,7 @@ int RunGame(const Options& options) {
   }
   config.headless = frontend == nullptr;
   if (!options.screenshot.empty() && !frontend) std::cerr << "brisko: --screenshot needs a window; none is drawn headless\n";
+  if (!options.screenshot.empty() && frontend) frontend->KeepFrames(true);
 
   engine::World world(std::move(content), std::move(config));
   std::unique_ptr<engine::AudioOutput> audio;
@@ -104,6 +105,7 @@ int RunGame(const Options& options) {
     if (frontend) {
       frontend->Draw(world);
       if (audio) audio->Mix(world, static_cast<float>(dt));
+      if (!fixedFrames) frontend->PaceFrame(world);
     }
   }
   if (frontend && !options.screenshot.empty() && !frontend->SaveScreenshot(options.screenshot)) {

@@ -3,31 +3,36 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
-#include <cstring>
+#include <algorithm>
 
 #include "engine/core/log/Logger.h"
 #include "engine/gfx/Gl.h"
 
 namespace engine {
 
-Bitmap ReadFramebuffer(int width, int height) {
-  Bitmap image;
-  if (width <= 0 || height <= 0) return image;
-  image.width = width;
-  image.height = height;
-  image.rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+void ReadFramebuffer(int width, int height, Bitmap& into) {
+  if (width <= 0 || height <= 0) {
+    into.width = into.height = 0;
+    into.rgba.clear();
+    return;
+  }
+  into.width = width;
+  into.height = height;
+  into.rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, into.rgba.data());
   // GL rows go bottom-up; files and tests read top-down.
   const size_t row = static_cast<size_t>(width) * 4;
-  std::vector<uint8_t> swap(row);
   for (int y = 0; y < height / 2; ++y) {
-    uint8_t* a = &image.rgba[static_cast<size_t>(y) * row];
-    uint8_t* b = &image.rgba[static_cast<size_t>(height - 1 - y) * row];
-    std::memcpy(swap.data(), a, row);
-    std::memcpy(a, b, row);
-    std::memcpy(b, swap.data(), row);
+    uint8_t* a = &into.rgba[static_cast<size_t>(y) * row];
+    uint8_t* b = &into.rgba[static_cast<size_t>(height - 1 - y) * row];
+    std::swap_ranges(a, a + row, b);
   }
+}
+
+Bitmap ReadFramebuffer(int width, int height) {
+  Bitmap image;
+  ReadFramebuffer(width, height, image);
   return image;
 }
 

@@ -17,6 +17,8 @@ struct Bitmap {
 
 // The bound framebuffer's pixels (bottom-left origin in GL) as an image with row 0 at the top.
 Bitmap ReadFramebuffer(int width, int height);
+// The same into a kept image, reusing its room.
+void ReadFramebuffer(int width, int height, Bitmap& into);
 // False (and a logged error) when the file cannot be written.
 bool WritePng(const std::string& path, const Bitmap& image);
 // Null image (and a logged error) when the file cannot be read.

@@ -1,5 +1,7 @@
 #include "engine/gfx/Frontend.h"
 
+#include <thread>
+
 #include "engine/core/world/World.h"
 #include "engine/device/Screen.h"
 #include "engine/gfx/Gl.h"
@@ -9,6 +11,8 @@
 #include "engine/render/RenderRegistry.h"
 
 namespace engine {
+
+Frontend::Frontend() : pacer_(clock_, [](FramePacer::Duration rest) { std::this_thread::sleep_for(rest); }) {}
 
 std::unique_ptr<Frontend> Frontend::Open(const WindowOptions& options, std::string& error) {
   auto window = Window::Open(options, error);
@@ -45,15 +49,19 @@ void Frontend::Draw(World& world) {
   if (w <= 0 || h <= 0) return;  // minimised: nothing to draw into
   scene_->DrawCameras(world, w, h);
   ui_->Draw(world, scene_->Cache(), w, h);
+  if (keepFrames_ && !window_->IsOffscreen()) ReadFramebuffer(w, h, kept_);
   window_->Present();
 }
 
 Bitmap Frontend::Capture() const {
-  // After a swap the back buffer is undefined: read the front one, which holds the last frame.
-  glReadBuffer(window_->IsOffscreen() ? GL_BACK : GL_FRONT);
-  Bitmap image = ReadFramebuffer(window_->Width(), window_->Height());
-  glReadBuffer(GL_BACK);
-  return image;
+  if (!window_->IsOffscreen()) return kept_;
+  // Offscreen the swap leaves the picture in place (the surface has one buffer).
+  return ReadFramebuffer(window_->Width(), window_->Height());
+}
+
+void Frontend::PaceFrame(World& world) {
+  if (window_->IsOffscreen()) return;
+  pacer_.EndFrame(world.TimeData().targetFrameRate);
 }
 
 bool Frontend::SaveScreenshot(const std::string& path) const { return WritePng(path, Capture()); }

@@ -2,7 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/time/Clock.h"
 #include "engine/gfx/Bitmap.h"
+#include "engine/gfx/FramePacer.h"
 #include "engine/gfx/Window.h"
 
 namespace engine {
@@ -22,9 +24,19 @@ class Frontend {
   bool PollEvents(World& world);
   // Draws the scene through every camera, then the UI, and shows it.
   void Draw(World& world);
-  // The last drawn frame.
+  // From now on each drawn frame is copied before it is shown, for Capture in a real window: after
+  // the swap its back buffer is undefined and not every driver keeps the front one. It costs a
+  // read-back per frame; offscreen drawing needs none.
+  void KeepFrames(bool keep) { keepFrames_ = keep; }
+  // The last drawn frame: read from the surface offscreen; in a real window the kept copy, which is
+  // empty unless frames are kept.
   Bitmap Capture() const;
+  // False (and a logged error) when the file cannot be written or there is no picture.
   bool SaveScreenshot(const std::string& path) const;
+  // Sleeps the rest of the frame, so a real window keeps the world's target frame rate
+  // (`Time::TargetFrameRate()`) where vertical sync is off or not honoured. Offscreen drawing steps
+  // fixed frames as fast as the machine allows and returns at once.
+  void PaceFrame(World& world);
 
   Window& GetWindow() { return *window_; }
   UiRenderer& Ui() { return *ui_; }
@@ -32,10 +44,14 @@ class Frontend {
   bool WantsFixedFrames() const { return window_->IsOffscreen(); }
 
  private:
-  Frontend() = default;
+  Frontend();
   std::unique_ptr<Window> window_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;
+  bool keepFrames_ = false;
+  SystemClock clock_;
+  FramePacer pacer_;
+  Bitmap kept_;
 };
 
 }  // namespace engine

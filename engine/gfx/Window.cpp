@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/world/World.h"
+#include "engine/gfx/Gl.h"
 
 namespace engine {
 
@@ -147,6 +148,11 @@ bool Window::PollEvents(World& world) {
   return open;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+  SDL_GL_SwapWindow(window_);
+  // An offscreen surface has nothing to swap, so nothing hands the software renderer's queued
+  // work on: without this flush every frame's commands pile up in memory until exit.
+  if (offscreen_) glFlush();
+}
 
 }  // namespace engine

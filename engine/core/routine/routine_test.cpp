@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "engine/testing/TestGame.h"
 
@@ -212,6 +213,71 @@ TEST_F(Routines, RoutinesOfADestroyedOwnerStop) {
   Destroy(host->GetGameObject());
   game.Step(1);
   EXPECT_EQ(guards, 1);
+  EXPECT_EQ(game.GetWorld().Routines().Count(), 0u);
+}
+
+// Destroy stops the routines of the object and its subtree when it marks them, so none resumes
+// in the rest of that frame: the same rule as deactivation.
+TEST_F(Routines, DestroyStopsTheRoutinesOfTheObjectAndItsSubtreeAtOnce) {
+  struct Destroyer : Component {
+    GameObject* target = nullptr;
+    void Update() override {
+      if (target) Destroy(std::exchange(target, nullptr));
+    }
+  };
+  struct Case {
+    const char* name;
+    bool destroyParent;  // the destroyed object is the routine owner's parent
+    bool ownComponent;   // destroy the owning component alone, not its object
+  };
+  for (const Case& c : {Case{"owner's object", false, false}, Case{"owner's parent", true, false},
+                        Case{"owning component", false, true}}) {
+    SCOPED_TRACE(c.name);
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child");
+    child->GetTransform()->SetParent(parent->GetTransform());
+    auto* owner = child->AddComponent<Host>();
+    // Runs before the owner's routine phase in every frame.
+    auto* destroyer = GameObject::Create("Destroyer")->AddComponent<Destroyer>();
+    int guards = 0, resumes = 0;
+    owner->StartRoutine([](int& g, int& r) -> Routine {
+      Guard guard{&g};
+      for (;;) {
+        co_await NextFrame{};
+        ++r;
+      }
+    }(guards, resumes));
+    game.Step(2);
+    ASSERT_EQ(resumes, 2);
+    if (c.ownComponent) {
+      Destroy(owner);
+      game.Step(1);
+    } else {
+      destroyer->target = c.destroyParent ? parent : child;
+      game.Step(1);
+    }
+    EXPECT_EQ(resumes, 2) << "no resume in the frame of the destroy";
+    EXPECT_EQ(guards, 1);
+    game.Step(2);
+    EXPECT_EQ(resumes, 2);
+    Destroy(destroyer->GetGameObject());
+    if (c.ownComponent) Destroy(parent);
+    game.Step(1);
+    EXPECT_EQ(game.GetWorld().Routines().Count(), 0u);
+  }
+}
+
+TEST_F(Routines, ARoutineThatDestroysItsOwnObjectRunsToItsNextWaitAndNeverResumes) {
+  std::vector<std::string> trace;
+  host->StartRoutine([](Host* h, std::vector<std::string>& t) -> Routine {
+    co_await NextFrame{};
+    Destroy(h->GetGameObject());
+    t.push_back("after destroy");
+    co_await NextFrame{};
+    t.push_back("resumed");
+  }(host, trace));
+  game.Step(3);
+  EXPECT_EQ(trace, (std::vector<std::string>{"after destroy"}));
   EXPECT_EQ(game.GetWorld().Routines().Count(), 0u);
 }
 

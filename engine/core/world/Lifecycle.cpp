@@ -262,6 +262,8 @@ void World::Destroy(Object* object, float delay) {
     if (go->destroyPending_) return;
     MarkDestroyPending(*go);
     destroyQueue_.push_back(go);
+    // As with deactivation, its routines stop now, so none resumes later in this frame.
+    routines_.StopOrphaned();
     return;
   }
   auto* component = static_cast<Component*>(object);
@@ -272,6 +274,7 @@ void World::Destroy(Object* object, float delay) {
   if (component->destroyPending_) return;
   component->destroyPending_ = true;
   componentDestroyQueue_.push_back(component);
+  routines_.StopOrphaned();
 }
 
 void World::DestroyPass() {
