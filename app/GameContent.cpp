@@ -4,8 +4,15 @@
 #include "app/ZorvatPublisherServices.h"
 #include "shell/ShellContent.h"
 #include "shell/shop/ShopSceneContent.h"
+#include "minigames/aimed/FlappyDunk/FlappyDunkScene.h"
+#include "minigames/aimed/Mod15/Mod15Scene.h"
+#include "minigames/aimed/Mod18/Mod18Scene.h"
+#include "minigames/action/JumpBall/JumpBallScene.h"
+#include "minigames/action/StealBall/StealBallScene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
+#include "minigames/puzzle/Sort3D/Sort3DScene.h"
+#include "minigames/puzzle/SortIt/SortItScene.h"
 #include "template/content/PlayframeTemplate.h"
 #include "template/content/TemplateShowcase.h"
 
@@ -23,6 +30,14 @@ engine::Content BuildGameContent() {
   // The mini-games, each folder's Add<Name>Scene.
   AddWheelScene(content);
   AddThreePointContestScenes(content);
+  AddFlappyDunkScene(content);
+  AddMod15Scene(content);
+  AddMod18Scenes(content);
+  AddSortItScene(content);
+  AddSort3DScene(content);
+  AddJumpBallScene(content);
+  // No game type names StealBall: it is reached by its scene name only (--scene StealBall).
+  AddStealBallScene(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.
   AddPlaceholderScenes(content);
   AddTemplateShowcaseScene(content);

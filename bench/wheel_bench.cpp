@@ -105,7 +105,8 @@ class WheelRun {
         const float p = static_cast<float>(std::fmod(state->time + cross + dt, state->Length()) / state->Length());
         const float travel = layout_.sliderTravel;
         const float x = p < 0.5f ? -travel + 4 * travel * p : travel - 4 * travel * (p - 0.5f);
-        const float reach = 0.5f * layout_.sliderSize.x + layout_.sliderTouchMargin.x + layout_.ballRadius + 0.2f;
+        // 0.4 m of clearance: the throws of this frame loop never graze a slider.
+        const float reach = 0.5f * layout_.sliderSize.x + layout_.ballRadius + 0.4f;
         if (std::fabs(x) < reach) return false;
       }
     }

@@ -33,6 +33,12 @@ inline bool Finite(const Quaternion& q) {
 }
 inline bool Finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
+// A sphere, box or capsule: the shapes a body can take directly, and sweep.
+inline bool IsPrimitive(const btCollisionShape& shape) {
+  const int type = shape.getShapeType();
+  return type == SPHERE_SHAPE_PROXYTYPE || type == BOX_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE;
+}
+
 // What a Bullet collision object stands for (its user index).
 enum ObjectKind : int { kBodyObject = 1, kColliderObject = 2, kQueryObject = 3 };
 

@@ -88,8 +88,8 @@ class Collider : public Component {
   PhysicsWorld* world_ = nullptr;
   Rigidbody* body_ = nullptr;
   BulletPtr<btCollisionShape> shape_;
-  // For static colliders and triggers: the object Bullet sees. Solid colliders of a body are
-  // children of the body's compound shape instead.
+  // For static colliders and triggers: the object Bullet sees. Solid colliders of a body are the
+  // body's own shape (a lone primitive at its centre) or children of its compound shape instead.
   BulletPtr<btCollisionObject> object_;
   bool objectInWorld_ = false;
   int childIndex_ = -1;

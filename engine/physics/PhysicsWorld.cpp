@@ -61,12 +61,33 @@ Collider* Representative(const btCollisionObject* o) {
   if (o->getUserIndex() == kColliderObject) return static_cast<Collider*>(o->getUserPointer());
   if (o->getUserIndex() == kBodyObject) {
     auto* shape = o->getCollisionShape();
-    if (shape->isCompound()) {
-      auto* compound = static_cast<const btCompoundShape*>(shape);
-      if (compound->getNumChildShapes() == 1) return ShapeCollider(compound->getChildShape(0));
-    }
+    if (!shape->isCompound()) return ShapeCollider(shape);  // a lone primitive, or the empty shape (null)
+    auto* compound = static_cast<const btCompoundShape*>(shape);
+    if (compound->getNumChildShapes() == 1) return ShapeCollider(compound->getChildShape(0));
   }
   return nullptr;
+}
+
+// The broadphase keeps pairs by padded and swept boxes and drops drifted ones only a few per step.
+// A convex pair it keeps would run its full test every step and could keep a stale point (Bullet
+// refreshes a point by its depth along the old normal, so a body that passed right through keeps
+// it). So a pair is tested only while the shapes' own boxes meet, the test a compound makes for
+// each child; otherwise it loses its algorithm and manifold.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  btVector3 min0, max0, min1, max1;
+  o0->getCollisionShape()->getAabb(o0->getWorldTransform(), min0, max0);
+  o1->getCollisionShape()->getAabb(o1->getWorldTransform(), min1, max1);
+  if (!TestAabbAgainstAabb2(min0, max0, min1, max1)) {
+    if (pair.m_algorithm) {
+      pair.m_algorithm->~btCollisionAlgorithm();
+      dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+      pair.m_algorithm = nullptr;
+    }
+    return;
+  }
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
 Rigidbody* BodyOf(const btCollisionObject* o) {
@@ -82,7 +103,7 @@ Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
   if (object->getUserIndex() == kColliderObject) return static_cast<Collider*>(object->getUserPointer());
   if (object->getUserIndex() != kBodyObject) return nullptr;
   const btCollisionShape* shape = object->getCollisionShape();
-  if (!shape->isCompound()) return nullptr;
+  if (!shape->isCompound()) return ShapeCollider(shape);
   auto* compound = static_cast<const btCompoundShape*>(shape);
   if (childIndex >= 0 && childIndex < compound->getNumChildShapes()) return ShapeCollider(compound->getChildShape(childIndex));
   return compound->getNumChildShapes() == 1 ? ShapeCollider(compound->getChildShape(0)) : nullptr;
@@ -118,6 +139,7 @@ PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
   gCompoundCompoundChildShapePairCallback = &ChildPairAllowed;
   gDeactivationTime = kSleepDelay;
   touches_.reserve(128);  // raw touches of a busy step; a fresh world's first contacts allocate nothing
+  stepTouches_.reserve(128);
 
   Bullet& b = *bullet_;
   b.world.setGravity(btVector3(0, 0, 0));  // gravity is applied here, as half kicks around each step
@@ -127,6 +149,7 @@ PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
   b.filter = std::make_unique<OverlapFilter>(*this);
   b.broadphase.getOverlappingPairCache()->setOverlapFilterCallback(b.filter.get());
   b.fixedBody = &btTypedConstraint::getFixedBody();
+  b.dispatcher.setNearCallback(&NearCallback);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -413,11 +436,40 @@ void PhysicsWorld::PlaceCollider(Collider& c) {
   }
 }
 
+namespace {
+bool AtOrigin(const btTransform& local) {
+  const btQuaternion q = local.getRotation();
+  return local.getOrigin().length2() < btScalar(1e-10) && std::fabs(q.w()) > btScalar(1 - 1e-6);
+}
+}  // namespace
+
 void PhysicsWorld::RebuildBody(Rigidbody& body) {
   btDiscreteDynamicsWorld& w = bullet_->world;
   if (body.body_->getBroadphaseHandle()) w.removeRigidBody(body.body_.get());
-  body.compound_ = MakeBullet<btCompoundShape>(false, static_cast<int>(body.solids_.size()));
   const btTransform inverseBody = BodyPose(body).inverse();
+  // One primitive at the body's centre is the body's shape itself: Bullet sweeps only convex
+  // bodies, so this is what lets continuous detection act. Anything else is a compound.
+  if (body.solids_.size() == 1 && IsPrimitive(*body.solids_[0]->shape_)) {
+    Collider& c = *body.solids_[0];
+    Vector3 p;
+    Quaternion q;
+    c.ShapePose(p, q);
+    const btTransform local = inverseBody * ToBt(p, q);
+    if (AtOrigin(local)) {
+      c.localPosition_ = Vector3::Zero();
+      c.localRotation_ = Quaternion::Identity();
+      c.childIndex_ = 0;
+      body.compound_.reset();
+      body.body_->setCollisionShape(c.shape_.get());
+      body.ApplyMassProps();
+      if (body.inWorld_) {
+        w.addRigidBody(body.body_.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        body.body_->setGravity(btVector3(0, 0, 0));
+      }
+      return;
+    }
+  }
+  body.compound_ = MakeBullet<btCompoundShape>(false, static_cast<int>(body.solids_.size()));
   for (size_t i = 0; i < body.solids_.size(); ++i) {
     Collider& c = *body.solids_[i];
     Vector3 p;
@@ -603,6 +655,10 @@ void PhysicsWorld::Sync(float dt, bool forStep) {
       const btTransform local = BodyPose(*c->body_).inverse() * ToBt(p, q);
       if ((FromBt(local.getOrigin()) - c->localPosition_).SqrMagnitude() > 1e-10f ||
           !(FromBt(local.getRotation()) == c->localRotation_)) {
+        if (!c->body_->compound_) {  // a lone primitive moved off the centre: it becomes a compound
+          ColliderChanged(*c);
+          continue;
+        }
         c->localPosition_ = FromBt(local.getOrigin());
         c->localRotation_ = FromBt(local.getRotation());
         c->body_->compound_->updateChildTransform(c->childIndex_, local, true);
@@ -679,6 +735,7 @@ bool PhysicsWorld::Step(float dt) {
   }
   bullet_->world.stepSimulation(dt, 0, dt);
   ++stepCount_;
+  CollectTouches(stepTouches_, true);  // the manifolds still hold what the solver saw: the pose the step began with
   WriteBack(dt);
   bullet_->world.performDiscreteCollisionDetection();
   CheckBrokenJoints();
@@ -744,8 +801,9 @@ void PhysicsWorld::WriteBack(float dt) {
 
 // --- contacts ---
 
-void PhysicsWorld::GatherTouches() {
-  touches_.clear();
+void PhysicsWorld::CollectTouches(std::vector<Touch>& out, bool newSolidsOnly) {
+  out.clear();
+  const auto& known = contacts_.Pairs();
   btCollisionDispatcher& d = bullet_->dispatcher;
   const int manifolds = d.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
@@ -759,6 +817,11 @@ void PhysicsWorld::GatherTouches() {
       if (!c0 || !c1 || c0 == c1) continue;
       Touch t;
       const bool zeroIsA = t.Between(*c0, *c1);
+      if (newSolidsOnly) {
+        if (c0->isTrigger_ || c1->isTrigger_) continue;
+        const auto at = std::lower_bound(known.begin(), known.end(), t.key, [](const Contacts::Pair& x, const PairKey& key) { return x.key < key; });
+        if (at != known.end() && at->key == t.key) continue;
+      }
       // Bullet's normal points from body 1 to body 0.
       const Vector3 normal = FromBt(pt.m_normalWorldOnB) * (zeroIsA ? 1.0f : -1.0f);
       ContactPoint& cp = t.points[0];
@@ -769,12 +832,12 @@ void PhysicsWorld::GatherTouches() {
       cp.otherCollider = t.b;
       t.count = 1;
       t.impulse = normal * static_cast<float>(pt.getAppliedImpulse());
-      touches_.push_back(t);
+      out.push_back(t);
     }
   }
   // Merge the points of each pair and drop the pairs the rules keep apart.
   Contacts::Coalesce(
-      touches_,
+      out,
       [](Touch& merged, const Touch& more) {
         if (merged.count < Collision::kMaxContacts) merged.points[static_cast<size_t>(merged.count++)] = more.points[0];
         merged.impulse += more.impulse;
@@ -784,6 +847,25 @@ void PhysicsWorld::GatherTouches() {
         merged.trigger = merged.a->isTrigger_ || merged.b->isTrigger_;
         return true;
       });
+}
+
+void PhysicsWorld::GatherTouches() {
+  CollectTouches(touches_, false);
+  // A solid pair that touched when the step began (the solver saw it) but neither before the step
+  // nor after it: it still gets its enter now, and its exit at the next step. Triggers go by the
+  // pose after the step only.
+  const size_t after = touches_.size();
+  auto byKey = [](const Touch& x, const PairKey& key) { return x.key < key; };
+  for (const Touch& t : stepTouches_) {
+    // A joint-break handler since then may have taken a collider out or changed the rules.
+    if (!t.a->InWorld() || !t.b->InWorld() || !ShouldInteract(*t.a, *t.b)) continue;
+    const auto found = std::lower_bound(touches_.begin(), touches_.begin() + static_cast<std::ptrdiff_t>(after), t.key, byKey);
+    if (found != touches_.begin() + static_cast<std::ptrdiff_t>(after) && found->key == t.key) continue;
+    touches_.push_back(t);
+  }
+  if (touches_.size() != after) {
+    std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+  }
   contacts_.Update(touches_);
 }
 

@@ -110,6 +110,9 @@ class PhysicsWorld final : public Subsystem {
   void DropJointsOf(Rigidbody& body);
   void CheckBrokenJoints();
   void WriteBack(float dt);
+  // The manifolds' touching pairs, one per pair, by key; with `newSolidsOnly`, only solid pairs
+  // not in contact at the last step.
+  void CollectTouches(std::vector<Touch>& out, bool newSolidsOnly);
   void GatherTouches();
   void Deliver();
   void DeliverOne(const Contacts::Event& event);
@@ -134,7 +137,8 @@ class PhysicsWorld final : public Subsystem {
   std::vector<Rigidbody*> dirtyBodies_;
   std::vector<Collider*> dirtyColliders_;
 
-  std::vector<Touch> touches_;
+  std::vector<Touch> touches_;      // after the step
+  std::vector<Touch> stepTouches_;  // when the step began, as the solver saw them
   Contacts contacts_{TriggerSwitch::Restarts};  // a trigger switch flip ends the contact and starts a new one
   std::vector<Joint*> broken_;
 };

@@ -57,13 +57,17 @@ bool Rigidbody::RefuseNonFinite(const Vector3& v, const char* what) const {
 void Rigidbody::ApplyMassProps() {
   btVector3 inertia(0, 0, 0);
   if (!kinematic_) {
-    const int children = compound_->getNumChildShapes();
-    if (children == 1 && compound_->getChildTransform(0).getOrigin().length2() < 1e-8f) {
-      compound_->getChildShape(0)->calculateLocalInertia(mass_, inertia);
-    } else if (children > 0) {
-      compound_->calculateLocalInertia(mass_, inertia);
-    } else {
+    const btCollisionShape* shape = body_->getCollisionShape();
+    const auto* compound = shape->isCompound() ? static_cast<const btCompoundShape*>(shape) : nullptr;
+    const int children = compound ? compound->getNumChildShapes() : 0;
+    if (shape == empty_.get() || (compound && children == 0)) {
       inertia.setValue(0.1f * mass_, 0.1f * mass_, 0.1f * mass_);  // a 0.5 m ball
+    } else if (!compound) {
+      shape->calculateLocalInertia(mass_, inertia);  // a lone primitive at the centre
+    } else if (children == 1 && compound->getChildTransform(0).getOrigin().length2() < 1e-8f) {
+      compound->getChildShape(0)->calculateLocalInertia(mass_, inertia);
+    } else {
+      compound->calculateLocalInertia(mass_, inertia);
     }
     for (int i = 0; i < 3; ++i) {
       if (!(inertia[i] > 1e-6f * mass_)) inertia[i] = 1e-6f * mass_;
@@ -96,18 +100,58 @@ void Rigidbody::ApplyFactors() {
                                     free(RigidbodyConstraints::FreezeRotationZ)));
 }
 
+namespace {
+// The radius of the largest sphere about the centre inside a primitive; 0 for other shapes.
+float InnerRadius(const btCollisionShape& shape) {
+  switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: return static_cast<float>(static_cast<const btSphereShape&>(shape).getRadius());
+    case CAPSULE_SHAPE_PROXYTYPE: return static_cast<float>(static_cast<const btCapsuleShape&>(shape).getRadius());
+    case BOX_SHAPE_PROXYTYPE: {
+      const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+      return static_cast<float>(half[half.minAxis()]);
+    }
+    default: return 0;
+  }
+}
+
+// A primitive of no size, or one placed or sized by a non-finite number.
+bool Degenerate(const btCollisionShape& shape, const btTransform& local) {
+  const float radius = InnerRadius(shape);
+  return (IsPrimitive(shape) && !(radius > 0 && std::isfinite(radius))) || !Finite(local.getOrigin()) ||
+         !std::isfinite(local.getRotation().w());
+}
+}  // namespace
+
 void Rigidbody::ApplyDetection() {
-  if (detection_ == CollisionDetectionMode::Discrete || compound_->getNumChildShapes() == 0) {
-    body_->setCcdMotionThreshold(0);
-    body_->setCcdSweptSphereRadius(0);
+  body_->setCcdMotionThreshold(0);
+  body_->setCcdSweptSphereRadius(0);
+  const btCollisionShape* shape = body_->getCollisionShape();
+  if (detection_ == CollisionDetectionMode::Discrete || shape == empty_.get()) return;
+  bool degenerate = false;
+  if (shape->isCompound()) {
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+      degenerate = degenerate || Degenerate(*compound->getChildShape(i), compound->getChildTransform(i));
+    }
+  } else {
+    degenerate = Degenerate(*shape, btTransform::getIdentity());
+  }
+  if (degenerate) {
+    if (!detectionWarned_) {
+      detectionWarned_ = true;
+      Logger::Current().Warning("Rigidbody '" + Name() +
+                                "' has a collider of no size or a non-finite size; it keeps discrete detection");
+    }
     return;
   }
-  btVector3 center;
-  btScalar radius;
-  compound_->getBoundingSphere(center, radius);
-  // Sweep when a step moves the body by more than half its size.
+  // Bullet sweeps a body only when its shape is convex: a lone primitive at the centre. A compound
+  // of several colliders stays discrete.
+  if (shape->isCompound()) return;
+  const float radius = InnerRadius(*shape);
+  // Sweep when a step moves the body by more than half its inner radius (a thin wall could be
+  // passed), with a sphere just inside the shape.
   body_->setCcdMotionThreshold(radius * 0.5f);
-  body_->setCcdSweptSphereRadius(radius * 0.4f);
+  body_->setCcdSweptSphereRadius(radius * 0.9f);
 }
 
 void Rigidbody::Wake() {

@@ -116,7 +116,7 @@ class Rigidbody final : public Component {
   PhysicsWorld* world_ = nullptr;
   bool inWorld_ = false;
   BulletPtr<btEmptyShape> empty_;
-  BulletPtr<btCompoundShape> compound_;
+  BulletPtr<btCompoundShape> compound_;  // null while a lone primitive at the centre is the shape
   BulletPtr<btRigidBody> body_;
   std::vector<Collider*> solids_;    // compound children, in child order
   std::vector<Collider*> triggers_;  // separate objects that follow the body
@@ -126,6 +126,7 @@ class Rigidbody final : public Component {
   std::optional<Vector3> movePosition_;
   std::optional<Quaternion> moveRotation_;
   Vector3 preStepVelocity_;
+  bool detectionWarned_ = false;  // a continuous mode on a collider of no size was logged
 };
 
 }  // namespace engine

@@ -313,6 +313,7 @@ Physics2DWorld::Physics2DWorld()
     : filter_(std::make_unique<Filter>(*this)), world_(std::make_unique<b2World>(ToB2(kDefaultGravity))) {
   layerMasks_.fill(0xffffffffu);
   world_->SetContactFilter(filter_.get());
+  sensorHits_.reserve(16);
 }
 
 Physics2DWorld::~Physics2DWorld() {
@@ -608,6 +609,7 @@ void Physics2DWorld::Gather() {
     }
     touches_.push_back(t);
   }
+  GatherSensorOverlaps();
   Contacts::Coalesce(
       touches_,
       [](Touch& merged, const Touch& more) {
@@ -618,6 +620,55 @@ void Physics2DWorld::Gather() {
       // A trigger event needs a body; a collision event a dynamic body.
       [](const Touch& merged) { return merged.a->body_ || merged.b->body_; });
   contacts_.Update(touches_);
+}
+
+namespace {
+bool Dynamic(const b2Fixture& f) { return f.GetBody()->GetType() == b2_dynamicBody; }
+
+// Box2D makes no contact unless one side is dynamic; this finds what a sensor on a body that is
+// not dynamic overlaps among fixtures on such bodies.
+struct SensorQuery final : b2QueryCallback {
+  b2Fixture* sensor = nullptr;
+  int32 child = 0;
+  Physics2DWorld* world = nullptr;
+  std::vector<b2Fixture*>* found = nullptr;
+  bool ReportFixture(b2Fixture* other) override {
+    if (other == sensor || Dynamic(*other) || !other->GetBody()->IsEnabled()) return true;
+    for (int32 k = 0; k < other->GetShape()->GetChildCount(); ++k) {
+      if (b2TestOverlap(sensor->GetShape(), child, other->GetShape(), k, sensor->GetBody()->GetTransform(),
+                        other->GetBody()->GetTransform())) {
+        found->push_back(other);
+        break;
+      }
+    }
+    return true;
+  }
+};
+}  // namespace
+
+void Physics2DWorld::GatherSensorOverlaps() {
+  for (Collider2D* c : colliders_) {
+    if (!c->isTrigger_) continue;
+    for (b2Fixture* f : c->fixtures_) {
+      if (Dynamic(*f) || !f->GetBody()->IsEnabled()) continue;
+      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        sensorHits_.clear();
+        SensorQuery query;
+        query.sensor = f;
+        query.child = child;
+        query.found = &sensorHits_;
+        world_->QueryAABB(&query, f->GetAABB(child));
+        for (b2Fixture* other : sensorHits_) {
+          Collider2D* oc = ColliderOf(other);
+          if (!oc || oc == c || !ShouldCollide(*c, *oc)) continue;
+          Touch t;
+          t.Between(*c, *oc);
+          t.trigger = true;
+          touches_.push_back(t);
+        }
+      }
+    }
+  }
 }
 
 namespace {

@@ -12,6 +12,7 @@
 
 class b2World;
 class b2Body;
+class b2Fixture;
 
 namespace engine {
 
@@ -75,6 +76,7 @@ class Physics2DWorld final : public Subsystem {
   void Refilter();
   void WriteBack();
   void Gather();
+  void GatherSensorOverlaps();  // sensor pairs Box2D leaves out: neither side dynamic
   void DeliverOne(const Contacts::Event& event);
 
   std::unique_ptr<Filter> filter_;
@@ -91,6 +93,7 @@ class Physics2DWorld final : public Subsystem {
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
   std::vector<Touch> touches_;
+  std::vector<b2Fixture*> sensorHits_;
   Contacts contacts_{TriggerSwitch::Stays};
 };
 

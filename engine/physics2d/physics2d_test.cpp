@@ -18,6 +18,7 @@ struct Recorder2D : Component {
   std::vector<std::string> log;
   Collision2D last;
   void OnTriggerEnter2D(Collider2D& other) override { log.push_back("enter:" + other.GetGameObject()->Tag()); }
+  void OnTriggerStay2D(Collider2D& other) override { log.push_back("stay:" + other.GetGameObject()->Tag()); }
   void OnTriggerExit2D(Collider2D& other) override { log.push_back("exit:" + other.GetGameObject()->Tag()); }
   void OnCollisionEnter2D(const Collision2D& c) override {
     last = c;
@@ -154,6 +155,78 @@ TEST(World2D, DeactivationKeepsVelocityAndDropsTriggerPairsSilently) {
   game.Step(3);
   EXPECT_EQ(log->Count("exit:Ball"), 0);
   EXPECT_EQ(log->Count("enter:Ball"), 2);
+}
+
+// One enter, then stays only, then one exit, and nothing else.
+void ExpectEnterStaysExit(const Recorder2D& log, const std::string& other) {
+  ASSERT_GE(log.log.size(), 3u);
+  EXPECT_EQ(log.log.front(), "enter:" + other);
+  EXPECT_EQ(log.log.back(), "exit:" + other);
+  for (size_t i = 1; i + 1 < log.log.size(); ++i) EXPECT_EQ(log.log[i], "stay:" + other);
+}
+
+TEST(Sensor2D, BodiesThatAreNotDynamicAreSeenWithEnterStayExit) {
+  enum class Side { None, Kinematic, Static };
+  struct Case {
+    const char* what;
+    Side sensor;  // the body under the sensor
+    Side mover;   // the body under the solid box that is moved through it
+    bool reported;
+  } cases[] = {
+      {"kinematic box through a sensor without a body", Side::None, Side::Kinematic, true},
+      {"kinematic box through a kinematic sensor", Side::Kinematic, Side::Kinematic, true},
+      {"static-body box through a sensor without a body", Side::None, Side::Static, true},
+      {"box without a body through a kinematic sensor", Side::Kinematic, Side::None, true},
+      {"box without a body through a sensor without a body", Side::None, Side::None, false},
+  };
+  auto addBody = [](GameObject* o, Side side) {
+    if (side == Side::None) return;
+    o->AddComponent<Rigidbody2D>()->SetBodyType(side == Side::Kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Static);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame game;
+    game.Boot();
+    GameObject* sensor = MakeBox2D("Sensor", {0, 0}, {1, 1}, true);
+    sensor->SetTag("Sensor");
+    addBody(sensor, c.sensor);
+    auto* sensorLog = sensor->AddComponent<Recorder2D>();
+    GameObject* mover = MakeBox2D("Mover", {-3, 0}, {0.5f, 0.5f}, false);
+    mover->SetTag("Mover");
+    addBody(mover, c.mover);
+    auto* moverLog = mover->AddComponent<Recorder2D>();
+    for (int i = 0; i <= 60; ++i) {  // -3 to 3 by 0.1 per frame, moved by its transform
+      mover->GetTransform()->SetPosition({-3.0f + 0.1f * static_cast<float>(i), 0, 0});
+      game.Step(1);
+    }
+    if (!c.reported) {
+      EXPECT_TRUE(sensorLog->log.empty());
+      EXPECT_TRUE(moverLog->log.empty());
+      continue;
+    }
+    ExpectEnterStaysExit(*sensorLog, "Mover");
+    ExpectEnterStaysExit(*moverLog, "Sensor");
+    EXPECT_GE(sensorLog->Count("stay:Mover"), 5);
+  }
+}
+
+TEST(Sensor2D, AKinematicBodyMovedByItsVelocityAndADynamicOneAgreeOnTheSensor) {
+  for (RigidbodyType2D type : {RigidbodyType2D::Kinematic, RigidbodyType2D::Dynamic}) {
+    SCOPED_TRACE(type == RigidbodyType2D::Kinematic ? "kinematic" : "dynamic");
+    TestGame game;
+    game.Boot();
+    Physics2D::SetGravity({0, 0});
+    GameObject* sensor = MakeBox2D("Sensor", {0, 0}, {1, 1}, true);
+    auto* log = sensor->AddComponent<Recorder2D>();
+    Rigidbody2D* ball = MakeCircle("Ball", {-3, 0}, 0.25f);
+    ball->GetGameObject()->SetTag("Ball");
+    ball->SetBodyType(type);
+    ball->SetVelocity({3, 0});
+    game.StepSeconds(2);
+    ExpectEnterStaysExit(*log, "Ball");
+    // In for (1 + 0.5) m at 3 m/s: the stays span half a second either way.
+    EXPECT_NEAR(static_cast<float>(log->Count("stay:Ball")) * Time::FixedDeltaTime(), 0.5f, 0.1f);
+  }
 }
 
 TEST(Query2D, RaycastAndOverlapRespectMasksAndTriggers) {

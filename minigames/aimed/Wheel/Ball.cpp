@@ -43,8 +43,6 @@ void Ball::OnCollisionEnter(const Collision& collision) {
   if (collision.collider) TouchedObstacle(*collision.collider);
 }
 
-void Ball::OnTriggerEnter(Collider& other) { TouchedObstacle(other); }
-
 void Ball::TouchedObstacle(const Collider& other) {
   if (other.GetGameObject()->Layer() != LayerMask::NameToLayer(OBSTACLE_LAYER)) return;
   if (!CompareTag("Ball")) return;

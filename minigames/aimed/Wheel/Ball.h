@@ -21,9 +21,6 @@ class Ball : public engine::Component {
   Ball();
   void OnEnable() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
-  // A touch shell around a fast obstacle: the engine reports a contact only when the pair still
-  // touches after the step, and a slider that knocks a ball away within one step leaves none.
-  void OnTriggerEnter(engine::Collider& other) override;
 
  private:
   void TouchedObstacle(const engine::Collider& other);

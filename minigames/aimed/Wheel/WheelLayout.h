@@ -51,8 +51,6 @@ struct WheelLayout {
 
   engine::Vector3 sliderSize{1.0f, 0.3f, 0.3f};
   float sliderTravel = 2.5f;
-  // The touch shell around each slider, per side: more than a fast slider moves in one physics step.
-  engine::Vector3 sliderTouchMargin{0.2f, 0.05f, 0.05f};
   std::vector<LevelLayout> levels{
       {{{2.0f, 3.0f}}},
       {{{2.0f, 2.4f}}},

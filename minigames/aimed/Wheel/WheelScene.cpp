@@ -136,12 +136,6 @@ GameObject* BuildLevel(const WheelLayout& layout, int index, const std::shared_p
                                   {-layout.sliderTravel, layout.ArcHeightAt(slider.depth), slider.depth}, layout.sliderSize,
                                   material);
     box->AddComponent<Rigidbody>()->SetIsKinematic(true);
-    // The touch shell (see Ball): a slightly larger trigger on "Obstacle" that moves with the box.
-    GameObject* shell = GameObject::Create("TouchShell", box->GetTransform());
-    shell->SetLayer(ObstacleLayer());
-    auto* shellBox = shell->AddComponent<BoxCollider>();
-    shellBox->SetSize(layout.sliderSize + layout.sliderTouchMargin * 2.0f);
-    shellBox->SetIsTrigger(true);
     box->AddComponent<ClipPlayer>()->AddClip(SliderClip(slider.period, layout.sliderTravel));
   }
   return level;

@@ -110,7 +110,7 @@ class WheelGame {
       for (float dt = -0.1f; dt <= 0.1f; dt += 0.02f) {
         const float x = SliderXsAfter(cross + dt)[i];
         const bool clash =
-            std::fabs(x) < 0.5f * Layout().sliderSize.x + Layout().sliderTouchMargin.x + Layout().ballRadius + 0.2f;
+            std::fabs(x) < 0.5f * Layout().sliderSize.x + Layout().ballRadius + 0.2f;
         if (clash && !hit) return false;
         if (hit && dt > -0.01f && dt < 0.01f && std::fabs(x) < 0.2f) anyHit = true;
       }
