@@ -262,11 +262,17 @@ TEST(LevelFlow, WhatLoadsNextFromTheStoredProgress) {
     engine::SceneManager::ActiveSceneChanged().Remove(listener);
     EXPECT_EQ(shell.ActiveScene(), c.scene);
     EXPECT_EQ(shell.UI().CurrentLevelLabel(), c.label);
-    if (c.tab >= 0) EXPECT_EQ(Playframe::Shop()->selectedTab, c.tab);
-    if (c.level >= 0) EXPECT_EQ(GameMaster::GetActiveLevel(), c.level);
+    if (c.tab >= 0) {
+      EXPECT_EQ(Playframe::Shop()->selectedTab, c.tab);
+    }
+    if (c.level >= 0) {
+      EXPECT_EQ(GameMaster::GetActiveLevel(), c.level);
+    }
     EXPECT_EQ(GameMaster::CompletedLevelCount(), c.levelsCompletedFirst);
     EXPECT_EQ(engine::Prefs::GetInt(mod20Key), c.levelsCompletedFirst > 1 ? 5 : 4) << "Mod20's own counter";
-    if (!c.missing.empty()) EXPECT_EQ(engine::Prefs::GetInt("LastGameIndex"), 2) << "the stored index moved past it";
+    if (!c.missing.empty()) {
+      EXPECT_EQ(engine::Prefs::GetInt("LastGameIndex"), 2) << "the stored index moved past it";
+    }
   }
 }
 

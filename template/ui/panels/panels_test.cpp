@@ -383,10 +383,14 @@ TEST(LevelEndPanels, ADeclinedVideoGivesItsControlBack) {
     press();
     ASSERT_EQ(hub.hooks.rewarded, 1);
     EXPECT_FALSE(control->Interactable());
-    if (video == Video::Bonus1) EXPECT_FALSE(hub.ui->bonusLevelRewardBarStick->Enabled());
+    if (video == Video::Bonus1) {
+      EXPECT_FALSE(hub.ui->bonusLevelRewardBarStick->Enabled());
+    }
     hub.hooks.Deliver(false);
     EXPECT_TRUE(control->Interactable());
-    if (video == Video::Bonus1) EXPECT_TRUE(hub.ui->bonusLevelRewardBarStick->Enabled()) << "the stick swings again";
+    if (video == Video::Bonus1) {
+      EXPECT_TRUE(hub.ui->bonusLevelRewardBarStick->Enabled()) << "the stick swings again";
+    }
     hub.game.StepSeconds(2);
     EXPECT_EQ(Playframe::Shop()->Coins(), coins);
     EXPECT_EQ(hub.hooks.restart, 0);
