@@ -59,9 +59,9 @@ Routine CardController::PlayInitialCardAnimsRoutine() {
   for (const Ref<Card>& card : _cards) {
     if (card) card->PlayInitialCardAnim();
   }
-  if (_cards.empty()) co_return;
-  Ref<Card> last = _cards.back();
-  co_await WaitUntil([last] { return !last || last->isInitialAnimEnd(); });
+  // The wait reads the list through `this`: with a handle captured by value in the awaited
+  // temporary, this compiler's coroutine code released the handle twice (caught by the sanitizer).
+  co_await WaitUntil([this] { return _cards.empty() || !_cards.back() || _cards.back()->isInitialAnimEnd(); });
   if (auto manager = GameManager::instance()) manager->canPlay = true;
 }
 

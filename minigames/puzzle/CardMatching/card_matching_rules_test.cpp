@@ -8,6 +8,8 @@
 #include "engine/device/QualitySettings.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "minigames/puzzle/CardMatching/EventManager.h"
 #include "minigames/puzzle/CardMatching/card_matching_test_support.h"
 
@@ -206,6 +208,20 @@ TEST(CardMatchingStart, AnEmptyLevelLogsAndNeverTakesATap) {
   EXPECT_EQ(game.Controller().itemCount, 0);
   EXPECT_FALSE(game.Manager().canPlay);
   EXPECT_FALSE(game.Ended());
+}
+
+TEST(CardMatchingCard, ACardWithoutAFaceRendererKeepsItsLookAndLogs) {
+  CardMatchingGame game(FourCards());
+  game.Game().Step(1);
+  GameObject* bare = GameObject::Create("BareCard");
+  bare->GetTransform()->SetPosition({3, 0.05f, 0});
+  Card* card = bare->AddComponent<Card>();
+  EXPECT_TRUE(game.Game().Log().Contains(LogLevel::Error, "\"BareCard\" has no face renderer"));
+  EXPECT_EQ(card->_initialPosition, Vector3(3, 0.05f, 0));
+  for (Card* shipped : game.Cards()) {
+    ASSERT_TRUE(shipped->cardFace);
+    EXPECT_EQ(shipped->cardFace->SharedMaterial()->GetTexture("_BaseMap"), shipped->sprite) << "the face shows its sprite";
+  }
 }
 
 TEST(CardMatchingEvents, EveryLinkIsWiredAtTheStart) {
