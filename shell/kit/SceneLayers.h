@@ -15,6 +15,7 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"Wheel", 8, "Obstacle"},
     {"ThreePointContest", 9, "Ball"},
     {"ThreePointContest", 10, "SelectedBall"},
+    {"Mod8Scene", 9, "Ball"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }
