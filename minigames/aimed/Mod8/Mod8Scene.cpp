@@ -33,6 +33,7 @@
 #include "minigames/aimed/Mod8/InputManager.h"
 #include "minigames/aimed/Mod8/ScoreManager.h"
 #include "minigames/aimed/kit/SceneParts.h"
+#include "minigames/aimed/kit/ShooterRig.h"
 #include "minigames/aimed/kit/WorldLabel.h"
 #include "shell/kit/SceneParts.h"
 
@@ -159,25 +160,6 @@ void BuildHoop(const Mod8Layout& layout, Transform* row, int k, HoopTypeControl 
   shake->_surfaceTriggers = listen;
 }
 
-std::shared_ptr<AnimatorController> ShooterController(const Mod8Layout& layout) {
-  auto idle = std::make_shared<AnimationClip>("Idle", 1.0f, true);
-  idle->SetCurve("Arm", AnimatedProperty::RotationX(), AnimationCurve{{0, -150}, {0.5f, -145}, {1.0f, -150}});
-  idle->AddEvent(0, "CharacterStateChanged", 0);
-  auto shoot = std::make_shared<AnimationClip>("Shoot", layout.shootClipLength, false);
-  shoot->SetCurve("Arm", AnimatedProperty::RotationX(),
-                  AnimationCurve{{0, -150}, {layout.releaseTime * 0.66f, -120}, {layout.releaseTime, -175}, {layout.shootClipLength, -150}});
-  shoot->AddEvent(0, "CharacterStateChanged", 1);
-  shoot->AddEvent(layout.releaseTime, "Shooted");
-  auto controller = std::make_shared<AnimatorController>();
-  controller->AddTrigger(CharacterAniController::SHOOT_TRIGGER);
-  AnimatorLayer& base = controller->AddLayer("Base Layer");
-  AnimatorState& idleState = base.AddState("Idle", idle);
-  AnimatorState& shootState = base.AddState("Shoot", shoot);
-  idleState.AddTransition(shootState).When(CharacterAniController::SHOOT_TRIGGER);
-  shootState.AddTransition(idleState).ExitTime(1.0f);
-  return controller;
-}
-
 }  // namespace
 
 void BuildMod8Scene(Scene&, const Mod8Layout& layout) {
@@ -204,20 +186,17 @@ void BuildMod8Scene(Scene&, const Mod8Layout& layout) {
   inputObject->AddComponent<InputManager>()->inputReceiver = receiver;
   inputObject->SetActive(true);
 
-  // The shooter: a capsule with one arm, the hand ball drawn only.
-  GameObject* player = GameObject::Create("Player");
-  player->GetTransform()->SetPosition(layout.shooterPosition);
-  auto skin = Flat(Color(0.85f, 0.65f, 0.5f, 1));
-  Visual("Body", player->GetTransform(), Primitives::Capsule(layout.shooterRadius, layout.shooterHeight), Flat(Color(0.2f, 0.4f, 0.9f, 1)))
-      ->GetTransform()
-      ->SetLocalPosition({0, layout.shooterHeight / 2, 0});
-  GameObject* arm = GameObject::Create("Arm", player->GetTransform());
-  arm->GetTransform()->SetLocalPosition({0.3f, 1.5f, 0});
-  Visual("ArmMesh", arm->GetTransform(), Primitives::Capsule(0.06f, 0.6f), skin)->GetTransform()->SetLocalPosition({0, -0.3f, 0});
-  GameObject* fakeBall = Visual("FakeBall", player->GetTransform(), Primitives::Sphere(layout.ballRadius), ballMaterial);
-  fakeBall->GetTransform()->SetPosition(layout.launchPosition);
-  player->AddComponent<Animator>()->SetController(ShooterController(layout));
-  player->AddComponent<CharacterAniController>();
+  Brisko::AimedShot::ShooterRigLayout rigLayout;
+  rigLayout.position = layout.shooterPosition;
+  rigLayout.radius = layout.shooterRadius;
+  rigLayout.height = layout.shooterHeight;
+  rigLayout.ballRadius = layout.ballRadius;
+  rigLayout.handBall = layout.launchPosition;
+  rigLayout.shootLength = layout.shootClipLength;
+  rigLayout.releaseTime = layout.releaseTime;
+  const Brisko::AimedShot::ShooterRig rig = Brisko::AimedShot::BuildShooterRig(rigLayout, ballMaterial);
+  GameObject* player = rig.player;
+  GameObject* fakeBall = rig.fakeBall;
 
   GameObject* launch = GameObject::Create("LaunchPosition");
   launch->GetTransform()->SetPosition(layout.launchPosition);
