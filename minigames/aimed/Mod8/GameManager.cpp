@@ -78,6 +78,8 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::Start() {
+  // Room for every hoop's shake, the rows and the shell's own tweens, so play grows no pool.
+  Tweens::SetCapacity(TWEEN_CAPACITY, 0);
   std::vector<ClothSphereColliderPair> pairs;
   for (auto& ball : balls) {
     auto* sphere = ball ? ball->GetComponent<SphereCollider>() : nullptr;

@@ -32,6 +32,7 @@ class GameManager : public ::SingletonBehaviour<GameManager> {
   static constexpr float REWARD_DELAY = 1.5f;
   static constexpr float TOP_ROW_TRAVEL = 16.55f;
   static constexpr float BOTTOM_ROW_TRAVEL = -16.0f;
+  static constexpr int TWEEN_CAPACITY = 96;
 
   engine::Ref<engine::Transform> topRow;
   engine::Ref<engine::Transform> bottomRow;

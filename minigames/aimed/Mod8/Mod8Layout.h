@@ -42,6 +42,7 @@ struct Mod8Layout {
   float scoreBoxBelow = 0.2f;
   float hoopLabelAbove = 0.5f;
   float popUpAbove = 0.9f;
+  int burstParticles = 20;
 
   float ballRadius = 0.12f;
   float ballMass = 0.6f;

@@ -91,6 +91,23 @@ void AddRimCapsules(GameObject* ring, float radius, float tube, int count) {
   }
 }
 
+// A short burst of small sparks in the hoop's colour, played by each basket.
+void BasketBurst(ParticleSystem& burst, const Color& tint, int count) {
+  burst.main.duration = 0.5f;
+  burst.main.looping = false;
+  burst.main.playOnAwake = false;
+  burst.main.startLifetime = MinMax(0.4f, 0.7f);
+  burst.main.startSpeed = MinMax(1.0f, 2.5f);
+  burst.main.startSize = MinMax(0.04f, 0.08f);
+  burst.main.startColor = tint;
+  burst.main.gravityModifier = 0.5f;
+  burst.main.maxParticles = count;
+  burst.emission.rateOverTime = 0.0f;
+  burst.emission.bursts = {ParticleSystem::Burst{0.0f, count}};
+  burst.shape.shape = ParticleShape::Sphere;
+  burst.shape.radius = 0.2f;
+}
+
 RichText* Label(const std::string& name, Transform* parent, float size, const Color& color) {
   GameObject* object = GameObject::Create(name, parent);
   RectTransform& rect = RectTransform::Of(*object);
@@ -130,8 +147,7 @@ void BuildHoop(const Mod8Layout& layout, Transform* row, int k, HoopTypeControl 
   box->SetSize(layout.scoreBoxSize);
   box->SetIsTrigger(true);
   auto* burst = trigger->AddComponent<ParticleSystem>();
-  burst->main.startColor = tint;
-  burst->main.playOnAwake = false;
+  BasketBurst(*burst, tint, layout.burstParticles);
   auto* scorer = trigger->AddComponent<ScoreManager>();
   scorer->parent = hoop->GetComponent<HoopType>();
   scorer->scoreParticle = burst;
