@@ -4,6 +4,7 @@
 #include "app/ZorvatPublisherServices.h"
 #include "shell/ShellContent.h"
 #include "shell/shop/ShopSceneContent.h"
+#include "minigames/aimed/CatchTheBall/CatchTheBallScene.h"
 #include "minigames/aimed/Mod8/Mod8Scene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
@@ -25,6 +26,7 @@ engine::Content BuildGameContent() {
   AddWheelScene(content);
   AddThreePointContestScenes(content);
   AddMod8Scene(content);
+  AddCatchTheBallScene(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.
   AddPlaceholderScenes(content);
   AddTemplateShowcaseScene(content);

@@ -16,6 +16,7 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"ThreePointContest", 9, "Ball"},
     {"ThreePointContest", 10, "SelectedBall"},
     {"Mod8Scene", 9, "Ball"},
+    {"CatchTheBall", 9, "Ball"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }
