@@ -6,8 +6,15 @@
 #include "shell/shop/ShopSceneContent.h"
 #include "minigames/aimed/CatchTheBall/CatchTheBallScene.h"
 #include "minigames/aimed/Mod8/Mod8Scene.h"
+#include "minigames/aimed/FlappyDunk/FlappyDunkScene.h"
+#include "minigames/aimed/Mod15/Mod15Scene.h"
+#include "minigames/aimed/Mod18/Mod18Scene.h"
+#include "minigames/action/JumpBall/JumpBallScene.h"
+#include "minigames/action/StealBall/StealBallScene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
+#include "minigames/puzzle/Sort3D/Sort3DScene.h"
+#include "minigames/puzzle/SortIt/SortItScene.h"
 #include "template/content/PlayframeTemplate.h"
 #include "template/content/TemplateShowcase.h"
 
@@ -25,6 +32,14 @@ engine::Content BuildGameContent() {
   // The mini-games, each folder's Add<Name>Scene.
   AddWheelScene(content);
   AddThreePointContestScenes(content);
+  AddFlappyDunkScene(content);
+  AddMod15Scene(content);
+  AddMod18Scenes(content);
+  AddSortItScene(content);
+  AddSort3DScene(content);
+  AddJumpBallScene(content);
+  // No game type names StealBall: it is reached by its scene name only (--scene StealBall).
+  AddStealBallScene(content);
   AddMod8Scene(content);
   AddCatchTheBallScene(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.

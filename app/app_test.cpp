@@ -7,6 +7,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <map>
 #include <set>
 
 #include "app/GameContent.h"
@@ -18,6 +19,7 @@
 #include "app/Options.h"
 #include "engine/testing/Fixtures.h"
 #include "engine/testing/TestGame.h"
+#include "engine/core/object/LayerNames.h"
 #include "shell/kit/SceneLayers.h"
 
 namespace {
@@ -81,6 +83,32 @@ TEST(GameContent, EveryNamedLayerIsARowOfTheLayerTable) {
       listed = listed || (row.index == index && name == row.name);
     }
     EXPECT_TRUE(listed) << "layer " << index << " \"" << name << "\" is not in the layer table";
+  }
+}
+
+// The game's full content: one name per layer index, and Sort3D's tap layer inside its tap mask.
+TEST(GameContent, NoLayerIndexHasTwoNamesAndDragPlaceLiesInsideTheTapMask) {
+  engine::Content content = brisko::BuildGameContent();
+  std::map<int, std::string> names;
+  int dragPlace = -1;
+  for (const auto& [index, name] : content.layers) {
+    auto [it, added] = names.emplace(index, name);
+    EXPECT_EQ(it->second, name) << "layer " << index << " has two names";
+    if (name == "DragPlace") dragPlace = index;
+  }
+  ASSERT_GE(dragPlace, 0) << "the Sort3D scene names \"DragPlace\"";
+  EXPECT_TRUE(engine::LayerMask::Contains(-4096, dragPlace)) << dragPlace;
+}
+
+TEST(Executable, RunsThePuzzleScenesHeadless) {
+  auto [status, out] = RunBrisko("--list-scenes");
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(out.find(" SortIt\n"), std::string::npos) << out;
+  EXPECT_NE(out.find(" Sort3DGame\n"), std::string::npos) << out;
+  engine::testing::TempDir temp("brisko-puzzles");
+  for (const char* scene : {"SortIt", "Sort3DGame"}) {
+    EXPECT_EQ(RunBrisko(std::string("--headless --scene ") + scene + " --frames 600 --data-dir " + temp.Join(scene)).first, 0)
+        << scene;
   }
 }
 

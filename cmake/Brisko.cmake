@@ -23,6 +23,11 @@ function(brisko_module name)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
 
+  # The game and the benches link every mini-game library that was built.
+  if(name MATCHES "^minigame_")
+    set_property(GLOBAL APPEND PROPERTY BRISKO_MINIGAME_LIBRARIES ${name})
+  endif()
+
   if(tests)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gtest_main)

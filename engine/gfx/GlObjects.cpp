@@ -1,5 +1,6 @@
 #include "engine/gfx/GlObjects.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/log/Logger.h"
@@ -241,6 +242,13 @@ void GlMesh::Draw() const {
   if (count_ == 0) return;
   glBindVertexArray(vao_);
   glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
+}
+
+void GlMesh::Draw(int first, int count) const {
+  if (first < 0 || count <= 0 || first + count > count_) return;
+  glBindVertexArray(vao_);
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
   glBindVertexArray(0);
 }
 

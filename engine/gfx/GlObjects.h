@@ -101,6 +101,8 @@ class GlMesh {
   GlMesh& operator=(GlMesh&& other) noexcept;
   void Update(const std::vector<Vertex3D>& vertices, const std::vector<uint32_t>& indices);
   void Draw() const;
+  // Indices [first, first + count) only: one sub-mesh of a mesh uploaded whole.
+  void Draw(int first, int count) const;
   bool Empty() const { return count_ == 0; }
 
  private:

@@ -270,10 +270,23 @@ void SceneRenderer::DrawInto(Camera& camera, int x, int y, int width, int height
     lit_.Set("mvp", viewProjection * model);
     lit_.Set("normalMatrix", model.Inverse().Transpose());
     if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
-      const GlMesh* mesh = cache_.MeshFor(mr->DrawnMesh());
+      const std::shared_ptr<Mesh>& drawn = mr->DrawnMesh();
+      const GlMesh* mesh = cache_.MeshFor(drawn);
       if (!mesh) continue;
-      bindTexture(setMaterial(mr->SharedMaterial(), Color::White()));
-      mesh->Draw();
+      const int slots = mr->MaterialCount();
+      if (drawn->SubMeshCount() < 2 || slots < 2) {
+        bindTexture(setMaterial(mr->SharedMaterial(), Color::White()));
+        mesh->Draw();
+      } else {
+        // Each sub-mesh with its own material slot; sub-meshes past the last slot take the last.
+        int first = 0;
+        for (int s = 0; s < drawn->SubMeshCount(); ++s) {
+          const int count = static_cast<int>(drawn->Triangles(s).size());
+          bindTexture(setMaterial(mr->GetSharedMaterial(std::min(s, slots - 1)), Color::White()));
+          mesh->Draw(first, count);
+          first += count;
+        }
+      }
     } else if (auto* sr = dynamic_cast<SkinnedMeshRenderer*>(r)) {
       auto mesh = sr->SharedMesh();
       if (!mesh || mesh->TriangleIndexCount() == 0) continue;

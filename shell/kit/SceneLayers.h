@@ -15,6 +15,10 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"Wheel", 8, "Obstacle"},
     {"ThreePointContest", 9, "Ball"},
     {"ThreePointContest", 10, "SelectedBall"},
+    {"FlappyDunk", 22, "FlappyDunkHoop"},
+    {"Mod15", 8, "Obstacle"},
+    {"Mod15", 9, "Ball"},
+    {"Sort3DGame", 15, "DragPlace"},
     {"Mod8Scene", 9, "Ball"},
     {"CatchTheBall", 9, "Ball"},
 };

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -79,6 +80,25 @@ class Event {
   }
 
   void operator()(Args... args) { Invoke(std::forward<Args>(args)...); }
+
+  // Invoke, except that a listener that throws is reported to onError(const std::exception* or
+  // nullptr) and the listeners after it still run.
+  template <class OnError>
+  void InvokeGuarded(OnError&& onError, Args... args) {
+    ++depth_;
+    DispatchScope scope{*this};
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      Entry& entry = entries_[i];
+      if (entry.removed) continue;
+      try {
+        entry.listener(args...);
+      } catch (const std::exception& e) {
+        onError(&e);
+      } catch (...) {
+        onError(nullptr);
+      }
+    }
+  }
 
   size_t Count() const { return liveCount_; }
   bool Empty() const { return liveCount_ == 0; }

@@ -31,7 +31,9 @@ void HoopMod15::ResetBallCollider() {
 void HoopMod15::RefreshBallCollider() {
   SphereCollider* ball = BallCollider();
   if (!ball || !cloth) return;
-  cloth->SetSphereColliders({ClothSphereColliderPair{Ref<SphereCollider>(ball), Ref<SphereCollider>()}});
+  netColliders_.resize(1);
+  netColliders_[0] = ClothSphereColliderPair{Ref<SphereCollider>(ball), Ref<SphereCollider>()};
+  cloth->SetSphereColliders(netColliders_);
 }
 
 float HoopMod15::TriangleWave(float phase) {
@@ -50,9 +52,11 @@ void HoopMod15::Awake() {
 
 void HoopMod15::Start() { RefreshBallCollider(); }
 
-void HoopMod15::FixedUpdate() {
+void HoopMod15::FixedUpdate() { Advance(Time::FixedDeltaTime()); }
+
+void HoopMod15::Advance(float step) {
   if (speed == 0.0f || !rb) return;
-  xLerp += speed * Time::FixedDeltaTime();
+  xLerp += speed * step;
   const float x = minX + (maxX - minX) * TriangleWave(xLerp);
   rb->SetPosition({x, position.y, position.z});
 }

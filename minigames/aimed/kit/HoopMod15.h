@@ -1,11 +1,13 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/math/Vector3.h"
 #include "engine/core/object/Component.h"
 #include "engine/core/object/Ref.h"
 #include "engine/core/world/Subsystem.h"
+#include "engine/physics/Cloth.h"
 
 namespace engine {
-class Cloth;
 class ParticleSystem;
 class Rigidbody;
 class SphereCollider;
@@ -41,9 +43,18 @@ class HoopMod15 : public engine::Component {
   // The triangle wave of period 2 over the phase: 0 → 1 → 0, negative phases alike.
   static float TriangleWave(float phase);
 
+  // One physics step's motion: the phase advances by speed × step and the body takes the wave's x.
+  // The physics step calls it; Mod18's prediction steps the hoop with it too. Advance(0) places the
+  // hoop at its present phase.
+  void Advance(float step);
+
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;
+
+ private:
+  // The net's one-entry collider list, kept so that a new ball's refresh allocates nothing.
+  std::vector<engine::ClothSphereColliderPair> netColliders_;
 };
 
 // The hoops' shared state behind HoopMod15::BallCollider().

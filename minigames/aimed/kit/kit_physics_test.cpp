@@ -118,6 +118,24 @@ TEST(HoopMotion, SpeedZeroNeverWritesTheBody) {
   EXPECT_EQ(hoop->rb->Velocity(), Vector3::Zero());
 }
 
+TEST(HoopMotion, AdvanceIsThePhysicsStepAndZeroPlacesTheHoopAtItsPhase) {
+  TestGame game;
+  game.Boot();
+  HoopMod15* stepped = MakeHoop(-1.0f, 1.0f, 0.2f, 0.4f, {0, 2, 3}, false);
+  HoopMod15* advanced = MakeHoop(-1.0f, 1.0f, 0.2f, 0.4f, {0, 2, 3}, false);
+  advanced->speed = stepped->speed;
+  advanced->xLerp = stepped->xLerp;
+  StepPhysics(game, 7);
+  // The second hoop took the same seven steps; seven more by hand on it alone.
+  for (int i = 0; i < 7; ++i) advanced->Advance(Time::FixedDeltaTime());
+  StepPhysics(game, 7);
+  EXPECT_NEAR(advanced->xLerp - stepped->xLerp, 7 * advanced->speed * Time::FixedDeltaTime(), 1e-6f);
+  // Back to the first hoop's phase: Advance(0) places it there.
+  advanced->xLerp = stepped->xLerp;
+  advanced->Advance(0);
+  EXPECT_NEAR(advanced->rb->Position().x, stepped->rb->Position().x, 1e-6f);
+}
+
 TEST(HoopNet, StartPointsTheNetAtTheBallColliderAndLeavesItWithoutOne) {
   TestGame game;
   game.Boot();

@@ -35,6 +35,9 @@ struct MinigameGameOptions {
   std::vector<std::pair<std::string, int>> prefs;
   // Adds the mini-game's scenes (and layers, templates...) to the content.
   std::function<void(engine::Content&)> addScenes;
+  // The scene to boot; empty: the registry's scene of `type` at `activeLevel`. A scene that no
+  // game type names (StealBall) is booted by its name.
+  std::string scene;
   engine::testing::TestGame::Options game;
 };
 
@@ -59,7 +62,10 @@ inline engine::Content MinigameContent(const MinigameGameOptions& options) {
 class MinigameGame {
  public:
   explicit MinigameGame(MinigameGameOptions options)
-      : options_(std::move(options)), game_(MinigameContent(options_), options_.game), ui_(game_) {
+      : options_(std::move(options)),
+        game_(MinigameContent(options_), options_.game),
+        ui_(game_),
+        haptics_(&engine::Haptics::Record()) {
     EXPECT_TRUE(game_.Boot(SceneName())) << "scene " << SceneName();
     game_.Step(2);
   }
@@ -68,8 +74,9 @@ class MinigameGame {
   engine::testing::UiDriver& Ui() { return ui_; }
   const MinigameGameOptions& Options() const { return options_; }
 
-  // The scene the registry gives for the booted level.
+  // The booted scene: the options' scene, or the one the registry gives for the booted level.
   std::string SceneName() const {
+    if (!options_.scene.empty()) return options_.scene;
     const ILevelManager* row = Brisko::Minigames::LevelManager(options_.type);
     return row ? row->GetScene(options_.activeLevel) : std::string();
   }
@@ -90,7 +97,8 @@ class MinigameGame {
     return engine::Vector2{p.x, p.y};
   }
 
-  const std::vector<engine::HapticKind>& Haptics() { return engine::Haptics::Record().pulses; }
+  // Every pulse since the boot (the recorder is installed with the world).
+  const std::vector<engine::HapticKind>& Haptics() { return haptics_->pulses; }
 
   // Presses the level-completed panel's Next button.
   bool ClickNext() { return ui_.Tap("NextLevelButton"); }
@@ -99,6 +107,7 @@ class MinigameGame {
   MinigameGameOptions options_;
   engine::testing::TestGame game_;
   engine::testing::UiDriver ui_;
+  engine::RecordingHapticOutput* haptics_;
 };
 
 }  // namespace Basketball::Base::testing

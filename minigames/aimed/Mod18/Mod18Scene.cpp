@@ -1,0 +1,435 @@
+#include "minigames/aimed/Mod18/Mod18Scene.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/core/assets/Assets.h"
+#include "engine/core/math/Mathf.h"
+#include "engine/core/math/Quaternion.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Transform.h"
+#include "engine/core/world/Content.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Cloth.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Projector.h"
+#include "engine/tween/BezierSpline.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "minigames/aimed/Mod18/BallMod18.h"
+#include "minigames/aimed/Mod18/BallProjectileDrawer.h"
+#include "minigames/aimed/Mod18/Mod18.h"
+#include "minigames/aimed/Mod18/Mod18Projectile.h"
+#include "minigames/aimed/Mod18/ObstacleMod18.h"
+#include "minigames/aimed/Mod18/SlingshotMod18.h"
+#include "minigames/aimed/kit/HoopMod15.h"
+#include "minigames/aimed/kit/SceneParts.h"
+#include "shell/kit/SceneParts.h"
+#include "shell/registry/GameType.h"
+#include "shell/registry/Minigames.h"
+
+namespace Brisko::BasketballMod18 {
+
+using namespace engine;
+using Basketball::Base::Flat;
+using Basketball::Base::Visual;
+
+namespace {
+
+struct Palette {
+  std::shared_ptr<Material> ball = Flat(Color(0.95f, 0.45f, 0.1f, 1));
+  std::shared_ptr<Material> rim = Flat(Color(0.9f, 0.1f, 0.1f, 1));
+  std::shared_ptr<Material> white = Flat(Color(0.97f, 0.97f, 0.97f, 1));
+  std::shared_ptr<Material> floor = Flat(Color(0.25f, 0.6f, 0.3f, 1));
+  std::shared_ptr<Material> dark = Flat(Color(0.22f, 0.22f, 0.24f, 1));
+  std::shared_ptr<Material> arrow = Flat(Color(0.6f, 0.9f, 0.2f, 1));
+  std::shared_ptr<Material> leather = Flat(Color(0.45f, 0.28f, 0.15f, 1));
+  std::shared_ptr<Material> board = Flat(Color(0.3f, 0.4f, 0.85f, 1));
+};
+
+const Color kSky(0.55f, 0.75f, 0.95f, 1);
+
+GameObject* Empty(const std::string& name, Transform* parent, const Vector3& position, bool active = true) {
+  GameObject* object = GameObject::Create(name, parent, active);
+  object->GetTransform()->SetPosition(position);
+  return object;
+}
+
+GameObject* At(GameObject* object, const Vector3& position) {
+  object->GetTransform()->SetPosition(position);
+  return object;
+}
+
+PrefabRef BallTemplate(const Mod18Layout& layout, std::shared_ptr<Material> material) {
+  const float radius = layout.ballRadius;
+  const float mass = layout.ballMass;
+  auto surface = std::make_shared<PhysicMaterial>();
+  surface->name = "Ball";
+  surface->bounciness = layout.ballBounciness;
+  surface->dynamicFriction = surface->staticFriction = layout.ballFriction;
+  return MakePrefab("Mod18Ball", [radius, mass, material, surface](GameObject& root) {
+    root.AddComponent<MeshFilter>()->SetSharedMesh(Primitives::Sphere(radius));
+    root.AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    auto* sphere = root.AddComponent<SphereCollider>();
+    sphere->SetRadius(radius);
+    sphere->SetSharedMaterial(surface);
+    auto* body = root.AddComponent<Rigidbody>();
+    body->SetMass(mass);
+    // Seated on the pouch until the launch makes it dynamic.
+    body->SetIsKinematic(true);
+    root.AddComponent<BallMod18>();
+  });
+}
+
+void BuildCourt(const Mod18Layout& layout, const Palette& p) {
+  GameObject* floor = Visual("Floor", nullptr, Primitives::Box(layout.floorSize), p.floor);
+  floor->GetTransform()->SetPosition({0, -layout.floorSize.y / 2, layout.floorSize.z / 2 - 5});
+  floor->SetTag("Finish");
+  auto* box = floor->AddComponent<BoxCollider>();
+  box->SetSize(layout.floorSize);
+  // No bounce, whatever the ball asks: a ball that lands stays on, so its first touch is reported.
+  auto surface = std::make_shared<PhysicMaterial>();
+  surface->name = "Court";
+  surface->bounciness = 0;
+  surface->bounceCombine = PhysicMaterialCombine::Minimum;
+  box->SetSharedMaterial(surface);
+}
+
+BasketballMod15::HoopMod15* BuildHoop(const Mod18Layout& layout, const Palette& p) {
+  GameObject* hoopObject = GameObject::Create("Hoop", nullptr, false);
+  Transform* tr = hoopObject->GetTransform();
+  tr->SetPosition(layout.hoopStart);
+  auto* body = hoopObject->AddComponent<Rigidbody>();
+  body->SetIsKinematic(true);
+  body->SetUseGravity(false);
+
+  Visual("RimVisual", tr, Basketball::Base::TubeRingMesh(layout.ringRadius, layout.rimRadius), p.rim);
+  const int n = layout.rimSegments;
+  const float chord = 2.0f * layout.ringRadius * std::sin(Mathf::PI / static_cast<float>(n));
+  for (int i = 0; i < n; ++i) {
+    const float a = 2.0f * Mathf::PI * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
+    GameObject* piece = GameObject::Create("Rim " + std::to_string(i), tr);
+    piece->GetTransform()->SetLocalPosition({layout.ringRadius * std::cos(a), 0, layout.ringRadius * std::sin(a)});
+    piece->GetTransform()->SetLocalEulerAngles({0, -(a * Mathf::Rad2Deg + 90.0f), 0});
+    auto* capsule = piece->AddComponent<CapsuleCollider>();
+    capsule->SetDirection(0);
+    capsule->SetRadius(layout.rimRadius);
+    capsule->SetHeight(chord + 2.0f * layout.rimRadius);
+  }
+  GameObject* board = Visual("Backboard", tr, Primitives::Box(layout.backboardSize), p.white);
+  board->GetTransform()->SetPosition(layout.backboardCentre);
+  board->AddComponent<BoxCollider>()->SetSize(layout.backboardSize);
+
+  GameObject* net = Visual("Net", tr, AimedShot::NetMesh(layout.netTop, layout.netBottom, layout.netHeight), p.white);
+  net->AddComponent<Cloth>();
+
+  GameObject* trigger = GameObject::Create("HoopTrigger", tr);
+  trigger->SetTag("Hoop");
+  trigger->GetTransform()->SetLocalPosition({0, -layout.triggerBelowRing, 0});
+  auto* box = trigger->AddComponent<BoxCollider>();
+  box->SetSize(layout.triggerSize);
+  box->SetIsTrigger(true);
+
+  GameObject* burst = GameObject::Create("ScoreParticles", tr);
+  auto* particles = burst->AddComponent<ParticleSystem>();
+  particles->main.looping = false;
+  particles->main.playOnAwake = false;
+  particles->main.duration = 0.5f;
+  particles->main.startLifetime = 0.6f;
+  particles->main.startSpeed = 2.0f;
+  particles->main.startSize = 0.08f;
+  particles->main.startColor = Color(1, 0.85f, 0.2f, 1);
+  particles->emission.rateOverTime = 0.0f;
+  particles->emission.bursts = {{0.0f, 25}};
+  particles->SetSharedMaterial(p.arrow);
+
+  auto* hoop = hoopObject->AddComponent<BasketballMod15::HoopMod15>();
+  hoop->minX = layout.hoopStart.x - layout.hoopXRange;
+  hoop->maxX = layout.hoopStart.x + layout.hoopXRange;
+  hoop->speed = layout.hoopSpeed;
+  hoop->scoreParticles = particles;
+  hoopObject->SetActive(true);
+  return hoop;
+}
+
+// The leather: a quad of three columns whose one blend shape moves the middle column back.
+std::shared_ptr<Mesh> LeatherMesh(float halfWidth, float halfHeight, float back) {
+  auto mesh = std::make_shared<Mesh>();
+  std::vector<Vector3> vertices;
+  for (float x : {-halfWidth, 0.0f, halfWidth}) {
+    vertices.push_back({x, -halfHeight, 0});
+    vertices.push_back({x, halfHeight, 0});
+  }
+  mesh->SetVertices(vertices);
+  mesh->SetTriangles(std::vector<uint32_t>{0, 1, 2, 2, 1, 3, 2, 3, 4, 4, 3, 5});
+  mesh->RecalculateNormals();
+  std::vector<Vector3> deltas(vertices.size());
+  deltas[2] = deltas[3] = {0, 0, -back};
+  mesh->AddBlendShapeFrame("Pull", 100, deltas);
+  return mesh;
+}
+
+GameObject* Band(const std::string& name, Transform* parent, const Mod18Layout& layout, const Palette& p) {
+  // Half-height 1: a local y scale of half the span reaches both anchors.
+  return Visual(name, parent, Primitives::Cylinder(layout.bandRadius, 2.0f), p.dark);
+}
+
+SlingshotMod18* BuildSlingshot(const Mod18Layout& layout, const SlingshotLayout& s, int index, const Palette& p) {
+  const float x = s.x;
+  GameObject* root = Empty("Slingshot " + std::to_string(index), nullptr, {x, 0, 0}, false);
+  Transform* tr = root->GetTransform();
+  for (float side : {-1.0f, 1.0f}) {
+    At(Visual(side < 0 ? "PostLeft" : "PostRight", tr, Primitives::Cylinder(layout.postRadius, layout.postHeight), p.dark),
+       {x + side * layout.postSide, layout.postHeight / 2, 0});
+  }
+  GameObject* launch = Empty("BallLaunchPoint", tr, {x, layout.launchHeight, 0});
+  launch->GetTransform()->SetEulerAngles({-layout.launchPitch, 0, 0});
+
+  GameObject* pouch = Visual("BallLauncher", tr, Primitives::Box(layout.pouchSize), p.leather);
+  pouch->GetTransform()->SetPosition({x, layout.launchHeight, -layout.pouchBack});
+  GameObject* sit = Empty("BallSitPoint", pouch->GetTransform(), pouch->GetTransform()->Position());
+  pouch->GetTransform()->ReserveChildren(2);  // the sit point and a seated ball: no growth at a seat
+
+  GameObject* leather = GameObject::Create("Leather", tr);
+  leather->GetTransform()->SetPosition({x, layout.launchHeight, -layout.pouchBack});
+  auto* skinned = leather->AddComponent<SkinnedMeshRenderer>();
+  skinned->SetSharedMesh(LeatherMesh(layout.bandSide, layout.pouchSize.y, layout.leatherBack));
+  skinned->SetSharedMaterial(p.leather);
+
+  auto* sling = root->AddComponent<SlingshotMod18>();
+  sling->velocityXRange = s.velocityXRange;
+  sling->velocityZRange = layout.velocityZRange;
+  sling->launcherStretchAmount = layout.launcherStretchAmount;
+  sling->ballLauncher = pouch->GetTransform();
+  sling->ballLaunchPoint = launch->GetTransform();
+  sling->ballSitPoint = sit->GetTransform();
+  sling->_renderer = skinned;
+
+  for (float side : {-1.0f, 1.0f}) {
+    const bool left = side < 0;
+    const std::string name = left ? "Left" : "Right";
+    Transform* rest = Empty(name + "RopeStart", tr, {x + side * layout.bandSide, layout.launchHeight, -layout.pouchBack})->GetTransform();
+    Transform* stretched =
+        Empty(name + "RopeStartStretched", tr, {x + side * layout.bandSide, layout.stretchedStart.y, layout.stretchedStart.z})->GetTransform();
+    Transform* end = Empty(name + "RopeEnd", tr, {x + side * layout.postSide, layout.postHeight, 0})->GetTransform();
+    Transform* band = Band(name + "Rope", tr, layout, p)->GetTransform();
+    Transform* tip = Visual(name + "RopeTip", tr, Primitives::Sphere(layout.bandRadius * 2), p.dark)->GetTransform();
+    (left ? sling->leftRope : sling->rightRope) = band;
+    (left ? sling->leftRopeTip : sling->rightRopeTip) = tip;
+    (left ? sling->leftRopeStart : sling->rightRopeStart) = rest;
+    (left ? sling->leftRopeStartStretched : sling->rightRopeStartStretched) = stretched;
+    (left ? sling->leftRopeEnd : sling->rightRopeEnd) = end;
+  }
+
+  GameObject* camera = Empty("CameraPosition", tr, {layout.cameraSideFactor * x, layout.cameraAt.y, layout.cameraAt.z});
+  camera->GetTransform()->LookAt({layout.lookSideFactor * x, layout.lookAt.y, layout.lookAt.z});
+  sling->cameraPosition = camera->GetTransform();
+  root->SetActive(s.active);
+  return sling;
+}
+
+void BuildArrow(const Mod18Layout& layout, const SlingshotLayout& centre, const Palette& p) {
+  GameObject* manager = GameObject::Create("Mod18Projectile");
+  auto* projectile = manager->AddComponent<Mod18Projectile>();
+  GameObject* pivot = Empty("ArrowPivot", nullptr, {centre.x, layout.launchHeight - layout.arrowBelowLaunch, 0}, false);
+  GameObject* arrow = GameObject::Create("Arrow", pivot->GetTransform());
+  arrow->GetTransform()->SetLocalPosition({});
+  // The shaft starts at the pivot, so the scale grows it forward.
+  Visual("Shaft", arrow->GetTransform(), Primitives::Box(layout.arrowSize), p.arrow)
+      ->GetTransform()
+      ->SetLocalPosition({0, 0, layout.arrowSize.z / 2});
+  GameObject* tip = Visual("Tip", arrow->GetTransform(), Primitives::Cylinder(0.0f, 0.01f, 3), p.arrow);
+  tip->GetTransform()->SetLocalPosition({0, 0, layout.arrowSize.z + 0.1f});
+  tip->GetTransform()->SetLocalScale({18, 2, 20});
+  arrow->GetTransform()->SetLocalScale(Vector3::Zero());
+  projectile->arrowPivot = pivot->GetTransform();
+  projectile->arrow = arrow->GetTransform();
+}
+
+void BuildArcDrawer(const Mod18Layout& layout, const Palette& p) {
+  GameObject* object = GameObject::Create("BallProjectileDrawer", nullptr, false);
+  auto* drawer = object->AddComponent<BallProjectileDrawer>();
+  drawer->Iteration = layout.arcSpheres;
+  const float r = layout.arcSphereRadius;
+  auto material = p.white;
+  drawer->sphereTemplate = MakePrefab("Mod18ArcSphere", [r, material](GameObject& root) {
+    root.AddComponent<MeshFilter>()->SetSharedMesh(Primitives::Sphere(r, 12, 8));
+    root.AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+  });
+  drawer->_sphereParent = GameObject::Create("ArcSpheres", nullptr, false);
+  GameObject* projector = GameObject::Create("ShadowProjector");
+  projector->GetTransform()->SetEulerAngles({90, 0, 0});
+  projector->AddComponent<Projector>()->nearClipPlane = layout.projectorNearClip;
+  drawer->_shadowProjector = projector->GetTransform();
+  drawer->_shadowProjectorTargetPosition = Empty("ShadowProjectorTarget", nullptr, layout.hoopStart)->GetTransform();
+  object->SetActive(true);
+}
+
+ObstacleMod18* BuildObstacle(const Mod18Layout& layout, const ObstacleLayout& o, Transform* level, int index, const Palette& p) {
+  GameObject* path = GameObject::Create("ObstaclePath " + std::to_string(index), level);
+  auto* spline = path->AddComponent<BezierSpline>();
+  for (size_t i = 0; i < o.points.size(); ++i) {
+    const Quaternion q = Quaternion::Euler(i < o.tilts.size() ? o.tilts[i] : Vector3{});
+    spline->AddPoint(o.points[i], {q.x, q.y, q.z, q.w});
+  }
+  spline->SetLoop(true);
+  spline->AutoConstructHandles();
+
+  GameObject* board = Visual("Obstacle " + std::to_string(index), level, Primitives::Box(layout.obstacleSize), p.board);
+  board->GetTransform()->SetPosition(spline->GetPoint(o.normalizedT));
+  board->AddComponent<BoxCollider>()->SetSize(layout.obstacleSize);
+  auto* body = board->AddComponent<Rigidbody>();
+  body->SetIsKinematic(true);
+  body->SetUseGravity(false);
+  auto* obstacle = board->AddComponent<ObstacleMod18>();
+  obstacle->spline = spline;
+  obstacle->speed = o.speed;
+  obstacle->normalizedT = o.normalizedT;
+  return obstacle;
+}
+
+RectTransform& Rect(GameObject* object, Vector2 anchor, Vector2 size, Vector2 position) {
+  RectTransform& rect = RectTransform::Of(*object);
+  rect.SetAnchors(anchor, anchor);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(position);
+  return rect;
+}
+
+Image* Icon(const std::string& name, Transform* parent, const Color& color) {
+  GameObject* object = GameObject::Create(name, parent);
+  auto* image = object->AddComponent<Image>();
+  image->SetColor(color);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+ClipPtr DragDownClip() {
+  auto clip = std::make_shared<AnimationClip>("DragDown", 1.2f, true);
+  clip->SetCurve("", AnimatedProperty::PositionY(), AnimationCurve{{0, 0}, {0.8f, -220}, {1.2f, -220}});
+  return clip;
+}
+
+void BuildUi(const Mod18Layout& layout, Mod18& controller) {
+  GameObject* canvasObject = GameObject::Create("Canvas");
+  canvasObject->AddComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceOverlay);
+  canvasObject->AddComponent<CanvasScaler>();
+  Transform* canvas = canvasObject->GetTransform();
+  for (int i = 0; i < layout.ballIcons; ++i) {
+    Image* icon = Icon("BallIcon " + std::to_string(i), canvas, Color(0.95f, 0.45f, 0.1f, 1));
+    Rect(icon->GetGameObject(), {0, 0}, {60, 60}, {60.0f + 75.0f * static_cast<float>(i), 80});
+    controller.ballIcons.emplace_back(icon);
+  }
+  for (int i = 0; i < layout.scoreIcons; ++i) {
+    Image* icon = Icon("ScoreIcon " + std::to_string(i), canvas, Color(0.25f, 0.85f, 0.35f, 1));
+    Rect(icon->GetGameObject(), {0.5f, 1}, {70, 70}, {(static_cast<float>(i) - 1.0f) * 90.0f, -160});
+    icon->SetEnabled(false);
+    controller.scoreIcons.emplace_back(icon);
+  }
+  GameObject* hand = GameObject::Create("Tutorial", canvas, false);
+  Rect(hand, {0.5f, 0.4f}, {150, 150}, {});
+  auto* image = hand->AddComponent<Image>();
+  image->SetColor(Color(1.0f, 0.85f, 0.3f, 0.85f));  // a flat marker: no hand art ships
+  image->SetRaycastTarget(false);
+  auto* clip = hand->AddComponent<ClipPlayer>();
+  clip->AddClip(DragDownClip());
+  clip->useUnscaledTime = true;
+  controller.tutorial = hand;
+}
+
+}  // namespace
+
+void BuildMod18Scene(Scene&, const Mod18Layout& layout) {
+  const Palette palette;
+  const SlingshotLayout centre = layout.slingshots.empty() ? SlingshotLayout{} : layout.slingshots.front();
+
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->GetTransform()->SetPosition({layout.cameraSideFactor * centre.x, layout.cameraAt.y, layout.cameraAt.z});
+  cameraObject->GetTransform()->LookAt({layout.lookSideFactor * centre.x, layout.lookAt.y, layout.lookAt.z});
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->SetClearFlags(CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(kSky);
+  GameObject* light = GameObject::Create("Light");
+  light->GetTransform()->SetEulerAngles({50, -30, 0});
+  light->AddComponent<Light>();
+
+  BuildCourt(layout, palette);
+  BuildHoop(layout, palette);
+  BuildArrow(layout, centre, palette);
+  BuildArcDrawer(layout, palette);
+
+  std::vector<SlingshotMod18*> slings;
+  for (size_t i = 0; i < layout.slingshots.size(); ++i) {
+    slings.push_back(BuildSlingshot(layout, layout.slingshots[i], static_cast<int>(i), palette));
+  }
+
+  // The aim-assist guide: a thin line on the floor from the centre slingshot toward the hoop.
+  GameObject* guide = Visual("AimAssist", nullptr, Primitives::Box({0.03f, 0.005f, layout.hoopStart.z}), palette.white);
+  guide->GetTransform()->SetPosition({centre.x, 0.003f, layout.hoopStart.z / 2});
+
+  // The waiting balls beside the single slingshot: drawn only.
+  GameObject* holder = GameObject::Create("DummyBalls");
+  std::vector<GameObject*> dummies;
+  for (int i = 0; i < layout.dummyBalls; ++i) {
+    dummies.push_back(At(Visual("DummyBall " + std::to_string(i), holder->GetTransform(), Primitives::Sphere(layout.ballRadius), palette.ball),
+                         {centre.x + 0.6f + 0.3f * static_cast<float>(i), layout.ballRadius, -0.4f}));
+  }
+
+  // The first ball, seated on the centre slingshot by the controller.
+  PrefabRef ballTemplate = BallTemplate(layout, palette.ball);
+  GameObject* firstBall = Instantiate(ballTemplate, {centre.x, layout.launchHeight, -layout.pouchBack}, Quaternion::Identity());
+
+  std::vector<GameObject*> levelObjects;
+  for (size_t i = 0; i < layout.levels.size(); ++i) {
+    GameObject* level = GameObject::Create("Level " + std::to_string(i + 1), nullptr, false);
+    const auto& obstacles = layout.levels[i].obstacles;
+    for (size_t k = 0; k < obstacles.size(); ++k) BuildObstacle(layout, obstacles[k], level->GetTransform(), static_cast<int>(k), palette);
+    levelObjects.push_back(level);
+  }
+
+  // The controller last, inactive while its fields are set: it reads them all when it is created.
+  GameObject* managerObject = GameObject::Create("Mod18", nullptr, false);
+  auto* controller = managerObject->AddComponent<Mod18>();
+  controller->gravity = layout.gravity;
+  controller->shadowDistance = layout.shadowDistance;
+  controller->basketPredictionSteps = layout.basketPredictionSteps;
+  controller->showAimAssistCamera = layout.showAimAssistCamera;
+  controller->cameraOffset = layout.cameraOffset;
+  controller->ball = firstBall->GetComponent<Rigidbody>();
+  controller->ballTemplate = ballTemplate;
+  for (SlingshotMod18* s : slings) controller->slingshots.emplace_back(s);
+  controller->aimAssistObjects.emplace_back(guide);
+  for (GameObject* d : dummies) controller->dummyBalls.emplace_back(d);
+  controller->dummyBallHolder = holder;
+  for (size_t i = 0; i < levelObjects.size(); ++i) {
+    controller->levels.push_back({levelObjects[i], layout.levels[i].multipleSlingshots, layout.levels[i].cameraOffset});
+  }
+  BuildUi(layout, *controller);
+  managerObject->SetActive(true);
+}
+
+}  // namespace Brisko::BasketballMod18
+
+void AddMod18Scenes(engine::Content& content) { AddMod18Scenes(content, Brisko::BasketballMod18::Mod18Table()); }
+
+void AddMod18Scenes(engine::Content& content, const Brisko::BasketballMod18::Mod18Layout& layout) {
+  const ILevelManager* row = Brisko::Minigames::LevelManager(Brisko::GameType::Mod18);
+  const std::string scene = row ? row->GetScene(0) : layout.sceneName;
+  content.AddScene(scene, [layout](engine::Scene& built) { Brisko::BasketballMod18::BuildMod18Scene(built, layout); });
+}
