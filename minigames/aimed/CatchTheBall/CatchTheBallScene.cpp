@@ -28,6 +28,7 @@
 #include "minigames/aimed/CatchTheBall/GameManager.h"
 #include "minigames/aimed/CatchTheBall/HoopControll.h"
 #include "minigames/aimed/CatchTheBall/InputManager.h"
+#include "minigames/aimed/CatchTheBall/LaunchManager.h"
 #include "minigames/aimed/CatchTheBall/ShootManager.h"
 #include "minigames/aimed/CatchTheBall/Types.h"
 #include "minigames/aimed/kit/SceneParts.h"
@@ -206,6 +207,48 @@ void BuildCatchTheBallScene(Scene&, const CatchTheBallLayout& layout) {
   zone->AddComponent<GetNextBall>();
 }
 
+void BuildCatchTheBallV2Scene(Scene&, const CatchTheBallLayout& layout) {
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->GetTransform()->SetPosition(layout.cameraPosition);
+  cameraObject->GetTransform()->LookAt(layout.cameraLookAt);
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->SetFieldOfView(layout.fieldOfView);
+  camera->SetBackgroundColor(Color(0.55f, 0.75f, 0.95f, 1));
+  GameObject* light = GameObject::Create("Light");
+  light->GetTransform()->SetEulerAngles({50, -30, 0});
+  light->AddComponent<Light>();
+
+  GameObject* managerObject = GameObject::Create("LaunchManager", nullptr, false);
+  managerObject->AddComponent<CatchTheBallv2::BallLauncher>();
+  auto* launches = managerObject->AddComponent<CatchTheBallv2::LaunchManager>();
+  launches->_height = layout.height;
+  launches->_gravity = kLevelTable[0].gravity;
+  // Free bodies from the start: the harness launches them at once.
+  const float radius = layout.ballRadius;
+  const float mass = layout.ballMass;
+  auto ballMaterial = Flat(Color(0.95f, 0.5f, 0.15f, 1));
+  launches->_ball = MakePrefab("HarnessBall", [radius, mass, ballMaterial](GameObject& root) {
+    root.AddComponent<MeshFilter>()->SetSharedMesh(Primitives::Sphere(radius));
+    root.AddComponent<MeshRenderer>()->SetSharedMaterial(ballMaterial);
+    root.AddComponent<SphereCollider>()->SetRadius(radius);
+    root.AddComponent<Rigidbody>()->SetMass(mass);
+  });
+  auto marker = Flat(Color(0.9f, 0.15f, 0.15f, 1));
+  for (size_t i = 0; i < layout.launchPositions.size(); ++i) {
+    GameObject* point = GameObject::Create("Launch " + std::to_string(i));
+    point->GetTransform()->SetLocalPosition(layout.launchPositions[i]);
+    launches->_launchPositions.emplace_back(point->GetTransform());
+  }
+  for (size_t i = 0; i < layout.targetPositions.size(); ++i) {
+    // Each target drawn as a flat red disc on the landing plane.
+    GameObject* point = Visual("Target " + std::to_string(i), nullptr, Primitives::Cylinder(0.1f, 0.01f), marker);
+    point->GetTransform()->SetLocalPosition(layout.targetPositions[i]);
+    launches->_targetPositions.emplace_back(point->GetTransform());
+  }
+  managerObject->SetActive(true);
+}
+
 }  // namespace Basketball::CatchTheBall
 
 void AddCatchTheBallScene(engine::Content& content) { AddCatchTheBallScene(content, Basketball::CatchTheBall::CatchTheBallLayout{}); }
@@ -214,4 +257,7 @@ void AddCatchTheBallScene(engine::Content& content, const Basketball::CatchTheBa
   Basketball::Base::AddSceneLayers(content, Basketball::CatchTheBall::SCENE_NAME);
   content.AddScene(Basketball::CatchTheBall::SCENE_NAME,
                    [layout](engine::Scene& scene) { Basketball::CatchTheBall::BuildCatchTheBallScene(scene, layout); });
+  // The lob harness: no game type names it; reached by its scene name only.
+  content.AddScene(Basketball::CatchTheBall::V2_SCENE_NAME,
+                   [layout](engine::Scene& scene) { Basketball::CatchTheBall::BuildCatchTheBallV2Scene(scene, layout); });
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/device/Haptics.h"
+#include "engine/testing/TestGame.h"
+#include "minigames/aimed/CatchTheBall/LaunchManager.h"
 #include "engine/ui/RichText.h"
 #include "minigames/aimed/CatchTheBall/catch_test_support.h"
 #include "template/core/Playframe.h"
@@ -191,6 +193,48 @@ TEST(CatchTheBallRules, AnEmptyPoolLeavesTheLevelWaiting) {
   EXPECT_TRUE(game.Game().Log().Contains(LogLevel::Warning, "no ball"));
   EXPECT_EQ(shots.BallsInFlight(), 1);
   EXPECT_FALSE(game.Manager().isGameOver);
+}
+
+}  // namespace
+}  // namespace catch_test
+
+namespace catch_test {
+namespace {
+
+TEST(CatchTheBallHarness, SpaceLaunchesABallThatLandsOnTheDrawnTarget) {
+  Content content;
+  AddCatchTheBallScene(content);
+  engine::testing::TestGame game(std::move(content));
+  ASSERT_TRUE(game.Boot(V2_SCENE_NAME));
+  game.Step(1);
+  GameObject* managerObject = GameObject::Find("LaunchManager");
+  ASSERT_NE(managerObject, nullptr);
+  auto* launches = managerObject->GetComponent<Basketball::CatchTheBallv2::LaunchManager>();
+  EXPECT_EQ(launches->_launchCount, 3);
+  EXPECT_EQ(launches->_targetCount, 3);
+  for (int shot = 0; shot < 4; ++shot) {
+    SCOPED_TRACE(shot);
+    game.PressKey("space");
+    game.Step(1);
+    game.ReleaseKey("space");
+    GameObject* ball = launches->LastBall();
+    ASSERT_NE(ball, nullptr);
+    const Vector3 target = launches->LastTarget();
+    // Where the ball comes down through the target's height, between two physics steps.
+    Vector3 previous = ball->GetTransform()->Position();
+    std::optional<Vector3> landed;
+    game.StepUntil([&] {
+      const Vector3 p = ball->GetTransform()->Position();
+      if (previous.y >= target.y && p.y < target.y && p.y < previous.y) {
+        const float t = (previous.y - target.y) / (previous.y - p.y);
+        landed = previous + (p - previous) * t;
+      }
+      previous = p;
+      return landed.has_value();
+    }, 200);
+    ASSERT_TRUE(landed.has_value());
+    EXPECT_LT(Vector3::Distance(*landed, target), 0.05f);
+  }
 }
 
 }  // namespace
