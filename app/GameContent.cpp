@@ -9,6 +9,7 @@
 #include "minigames/aimed/Mod18/Mod18Scene.h"
 #include "minigames/action/JumpBall/JumpBallScene.h"
 #include "minigames/action/StealBall/StealBallScene.h"
+#include "minigames/action/TapDunk/TapDunkScene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
 #include "minigames/puzzle/Sort3D/Sort3DScene.h"
@@ -38,6 +39,7 @@ engine::Content BuildGameContent() {
   AddJumpBallScene(content);
   // No game type names StealBall: it is reached by its scene name only (--scene StealBall).
   AddStealBallScene(content);
+  AddTapDunkScene(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.
   AddPlaceholderScenes(content);
   AddTemplateShowcaseScene(content);
