@@ -91,7 +91,9 @@ class NeedleController : public Base {
   void OnDestroy() override {
     settings_.Restore();
     if (hidTopBar_) {
-      if (auto* ui = ::Playframe::UI()) ui->ShowTopUICanvas(true);
+      // Not while the whole game is being torn down: then the top bar goes too.
+      auto* ui = ::Playframe::UI();
+      if (ui && !ui->IsDestroyPending() && !ui->GetGameObject()->IsDestroyPending()) ui->ShowTopUICanvas(true);
       hidTopBar_ = false;
     }
     Base::OnDestroy();
