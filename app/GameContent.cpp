@@ -8,6 +8,7 @@
 #include "minigames/aimed/Mod15/Mod15Scene.h"
 #include "minigames/aimed/Mod18/Mod18Scene.h"
 #include "minigames/action/JumpBall/JumpBallScene.h"
+#include "minigames/action/BallCloseCall/BallCloseCallScene.h"
 #include "minigames/action/StealBall/StealBallScene.h"
 #include "minigames/action/TapDunk/TapDunkScene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
@@ -40,6 +41,7 @@ engine::Content BuildGameContent() {
   // No game type names StealBall: it is reached by its scene name only (--scene StealBall).
   AddStealBallScene(content);
   AddTapDunkScene(content);
+  AddBallCloseCallScene(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.
   AddPlaceholderScenes(content);
   AddTemplateShowcaseScene(content);

@@ -26,6 +26,7 @@
 #include "minigames/action/TapDunk/Player.h"
 #include "minigames/action/TapDunk/TapDunkController.h"
 #include "minigames/action/kit/Figure.h"
+#include "minigames/action/kit/LinearCurve.h"
 #include "minigames/action/kit/NeedleBar.h"
 #include "minigames/aimed/kit/SceneParts.h"
 #include "shell/kit/SceneParts.h"
@@ -43,17 +44,7 @@ using Base::Flat;
 using Base::Visual;
 using Brisko::Action::FIGURE_HIPS_HEIGHT;
 
-// Straight lines between the given (time, value) points.
-AnimationCurve Linear(std::initializer_list<std::pair<float, float>> points) {
-  std::vector<Keyframe> keys;
-  for (const auto& [t, v] : points) keys.push_back({t, v, 0, 0});
-  for (size_t i = 0; i + 1 < keys.size(); ++i) {
-    const float slope = (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time);
-    keys[i].outTangent = slope;
-    keys[i + 1].inTangent = slope;
-  }
-  return AnimationCurve(std::move(keys));
-}
+AnimationCurve Linear(std::initializer_list<std::pair<float, float>> points) { return Brisko::Action::LinearCurve(points); }
 
 std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop) { return std::make_shared<AnimationClip>(name, length, loop); }
 
