@@ -47,6 +47,11 @@ struct BallCloseCallLayout {
                                       engine::Color{0.6f, 0.2f, 0.8f, 1},   engine::Color{1.0f, 0.5f, 0.1f, 1},
                                       engine::Color{0.1f, 0.8f, 0.85f, 1},  engine::Color{0.95f, 0.4f, 0.7f, 1}};
   float xOffset = 0.15f;
+  // The fans' parts and their triggers: a trigger ignores every fan's parts and the other triggers.
+  const char* crowdLayer = "Crowd";
+  int crowdLayerIndex = 11;
+  const char* crowdTriggerLayer = "CrowdTrigger";
+  int crowdTriggerLayerIndex = 12;
   float jumpMin = 0.05f, jumpMax = 0.15f;
   float jumpSpeedMin = 0.3f, jumpSpeedMax = 0.5f;
 

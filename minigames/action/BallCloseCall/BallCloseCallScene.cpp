@@ -15,6 +15,7 @@
 #include "engine/core/world/Content.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -108,10 +109,16 @@ void Crowd(const BallCloseCallLayout& l, const std::shared_ptr<AnimatorControlle
   std::vector<std::shared_ptr<Material>> heads, shirts;
   for (const Color& c : l.heads) heads.push_back(Flat(c));
   for (const Color& c : l.shirts) shirts.push_back(Flat(c));
+  // Each trigger overlaps its own fan's parts: without this every step tests them all.
+  const int partsLayer = Basketball::Base::NamedLayer(l.crowdLayer, l.crowdLayerIndex);
+  const int triggerLayer = Basketball::Base::NamedLayer(l.crowdTriggerLayer, l.crowdTriggerLayerIndex);
+  Physics::IgnoreLayerCollision(partsLayer, triggerLayer);
+  Physics::IgnoreLayerCollision(triggerLayer, triggerLayer);
   for (size_t row = 0; row < l.stepZ.size(); ++row) {
     for (size_t column = 0; column < l.crowdX.size(); ++column) {
       Action::FigureStyle style;
       style.scale = l.crowdScale;
+      style.layer = partsLayer;
       const std::string name = "Fan" + std::to_string(row) + std::to_string(column);
       Action::FigureParts f = Action::BuildFigure(name, nullptr, style);
       f.root->SetActive(false);  // its behaviours wake with their fields set
@@ -125,6 +132,7 @@ void Crowd(const BallCloseCallLayout& l, const std::shared_ptr<AnimatorControlle
       trigger->SetSize(l.crowdTrigger);
       trigger->SetCenter({0, l.crowdTrigger.y / 2, 0});
       trigger->SetIsTrigger(true);
+      f.root->SetLayer(triggerLayer);
       f.root->AddComponent<Animator>()->SetController(controller);
       auto* fan = f.root->AddComponent<RagdollCharacter>();
       fan->_rigidbodies = Refs(ragdoll.bodies);
@@ -255,6 +263,7 @@ std::string BallCloseCallSceneName() {
 void AddBallCloseCallScene(engine::Content& content) { AddBallCloseCallScene(content, Brisko::YetAnotherCPI::BallCloseCallLayout{}); }
 
 void AddBallCloseCallScene(engine::Content& content, const Brisko::YetAnotherCPI::BallCloseCallLayout& layout) {
+  Basketball::Base::AddSceneLayers(content, Brisko::YetAnotherCPI::SCENE_NAME);
   content.AddScene(BallCloseCallSceneName(),
                    [layout](engine::Scene& scene) { Brisko::YetAnotherCPI::BuildBallCloseCallScene(scene, layout); });
 }
