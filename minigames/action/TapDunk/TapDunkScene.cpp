@@ -170,7 +170,7 @@ void BuildTapDunkScene(Scene&, const TapDunkLayout& layout) {
   rim->GetTransform()->SetPosition(layout.rim);
   GameObject* net = Visual("Net", nullptr, Brisko::AimedShot::NetMesh(layout.rimRadius, layout.rimRadius * 0.6f, layout.netHeight),
                            Flat(Color(0.95f, 0.95f, 0.95f, 1)));
-  net->GetTransform()->SetPosition(layout.rim - Vector3(0, layout.netHeight, 0));
+  net->GetTransform()->SetPosition(layout.rim);  // the net hangs from its top ring
   GameObject* board = Visual("Backboard", nullptr, Primitives::Box(layout.backboardSize), Flat(Color(1, 1, 1, 1)));
   board->GetTransform()->SetPosition(layout.backboard);
   GameObject* pole = Visual("Pole", nullptr, Primitives::Box(layout.poleSize), Flat(Color(0.5f, 0.5f, 0.52f, 1)));
