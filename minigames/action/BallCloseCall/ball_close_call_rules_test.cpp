@@ -231,3 +231,20 @@ TEST(BallCloseCallPlay, ALateTapAndNoTapFling) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ball_close_call_test;
+
+TEST(BallCloseCallFling, ARagdollWithoutBodiesLogsAndThePanelStillFollows) {
+  CatchGame g;
+  g.Director()->Pause();
+  g.Player()->_rigidbodies.clear();
+  const size_t errors = g.Game().Log().Count(LogLevel::Error);
+  g.Controller()->FinishLevel();
+  EXPECT_EQ(g.Game().Log().Count(LogLevel::Error), errors + 1);
+  ASSERT_TRUE(g.StepUntilEnded(200));
+  EXPECT_TRUE(g.Failed());
+}
+
+}  // namespace

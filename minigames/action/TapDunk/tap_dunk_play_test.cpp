@@ -143,3 +143,29 @@ TEST(TapDunkPlay, AWinningTapInTheLastPassStillDunks) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tap_dunk_test;
+
+TEST(TapDunkCharacter, FewerThanTwoFakeBallsLogsAndSkipsTheMissingOne) {
+  TapDunkGame g;
+  g.Director()->Pause();
+  GameObject* o = GameObject::Create("OneBallCharacter", nullptr, false);
+  GameObject* ball = GameObject::Create("OnlyFake");
+  auto* player = o->AddComponent<Brisko::Player>();
+  player->fakeBalls = {ball};
+  const size_t errors = g.Game().Log().Count(LogLevel::Error);
+  o->SetActive(true);
+  EXPECT_EQ(g.Game().Log().Count(LogLevel::Error), errors + 1);
+  EXPECT_FALSE(ball->ActiveSelf());
+  player->DunkEvents(2);  // entry 1 is missing
+  EXPECT_FALSE(ball->ActiveSelf());
+  player->DunkEvents(0);
+  EXPECT_TRUE(ball->ActiveSelf());
+  player->HideFakeBall();  // no final balls, no animator: nothing to show
+  player->PlayLastAnimations();
+  player->PlayDunkAnimations();
+}
+
+}  // namespace

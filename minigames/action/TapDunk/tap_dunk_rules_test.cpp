@@ -301,3 +301,32 @@ TEST(TapDunkFinish, ATapAfterTheFinishChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tap_dunk_test;
+
+// A controller whose scene set nothing: each absent reference is logged once and skipped, and the
+// level still ends through FinishLevel.
+TEST(TapDunkNeedle, AbsentReferencesAreLoggedOnceAndSkipped) {
+  TapDunkGame g;
+  g.Director()->Pause();
+  GameObject* object = GameObject::Create("BareNeedle", nullptr, false);
+  auto* c = object->AddComponent<FixtureNeedle>();
+  object->SetActive(true);
+  const size_t errors = g.Game().Log().Count(LogLevel::Error);
+  for (int i = 0; i < 2; ++i) {
+    c->ShowPowerBar();
+    g.TapCentre();
+    g.Game().Step(1);
+    c->HidePowerBar();
+  }
+  // powerBar and powerBarAnimator, once each.
+  EXPECT_EQ(g.Game().Log().Count(LogLevel::Error), errors + 2);
+  EXPECT_FALSE(c->powerBarSuccess);
+  c->FinishLevel();
+  EXPECT_EQ(c->finishes, 1);
+  EXPECT_FALSE(c->finishedWith);
+}
+
+}  // namespace
