@@ -40,7 +40,9 @@ TEST(BallCloseCallFinish, ThePanelFollowsTheResultAfterItsWait) {
     EXPECT_EQ(g.ShowCount(UIElementType::LevelCompletedMenu) + g.ShowCount(UIElementType::LevelFailedMenu), 1);
     ASSERT_EQ(g.ShowCount(row.panel), 1);
     for (const auto& show : g.Shows()) {
-      if (show.type == row.panel) EXPECT_NEAR(show.unscaledTime - at, row.wait, 0.05f);
+      if (show.type == row.panel) {
+        EXPECT_NEAR(show.unscaledTime - at, row.wait, 0.05f);
+      }
     }
   }
 }
@@ -221,7 +223,9 @@ TEST(BallCloseCallPlay, ALateTapAndNoTapFling) {
     SCOPED_TRACE(tap ? "late tap" : "no tap");
     CatchGame g;
     const int64_t start = g.Balance();
-    if (tap) ASSERT_TRUE(g.TapWhen(/*win*/ false));
+    if (tap) {
+      ASSERT_TRUE(g.TapWhen(/*win*/ false));
+    }
     ASSERT_TRUE(g.StepUntilEnded(600));
     EXPECT_TRUE(g.Failed());
     EXPECT_FALSE(g.Completed());

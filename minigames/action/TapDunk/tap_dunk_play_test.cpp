@@ -113,7 +113,9 @@ TEST(TapDunkPlay, ALateTapAndNoTapMiss) {
     SCOPED_TRACE(tap ? "late tap" : "no tap");
     TapDunkGame g;
     const int64_t start = g.Balance();
-    if (tap) ASSERT_TRUE(g.TapWhen(/*win*/ false));
+    if (tap) {
+      ASSERT_TRUE(g.TapWhen(/*win*/ false));
+    }
     ASSERT_TRUE(g.Game().StepUntil([&] { return g.InState("Miss"); }, 400));
     ASSERT_TRUE(g.StepUntilEnded(600));
     EXPECT_TRUE(g.Failed());

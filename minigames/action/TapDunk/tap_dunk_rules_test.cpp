@@ -280,7 +280,9 @@ TEST(TapDunkFinish, ThePanelFollowsTheResultAfterItsWait) {
     EXPECT_EQ(g.ShowCount(UIElementType::LevelCompletedMenu) + g.ShowCount(UIElementType::LevelFailedMenu), 1);
     ASSERT_EQ(g.ShowCount(row.panel), 1);
     for (const auto& show : g.Shows()) {
-      if (show.type == row.panel) EXPECT_NEAR(show.unscaledTime - at, row.wait, 0.05f);
+      if (show.type == row.panel) {
+        EXPECT_NEAR(show.unscaledTime - at, row.wait, 0.05f);
+      }
     }
   }
 }
