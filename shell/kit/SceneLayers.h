@@ -21,6 +21,8 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"Sort3DGame", 15, "DragPlace"},
     {"YetAnotherCPIGame", 11, "Crowd"},
     {"YetAnotherCPIGame", 12, "CrowdTrigger"},
+    {"Mod8Scene", 9, "Ball"},
+    {"CatchTheBall", 9, "Ball"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }
