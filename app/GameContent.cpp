@@ -11,7 +11,9 @@
 #include "minigames/aimed/Mod18/Mod18Scene.h"
 #include "minigames/action/Bowling/BowlingScene.h"
 #include "minigames/action/JumpBall/JumpBallScene.h"
+#include "minigames/action/BallCloseCall/BallCloseCallScene.h"
 #include "minigames/action/StealBall/StealBallScene.h"
+#include "minigames/action/TapDunk/TapDunkScene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
 #include "minigames/puzzle/CardMatching/CardMatchingScene.h"
@@ -44,6 +46,8 @@ engine::Content BuildGameContent() {
   AddBowlingScene(content);
   // No game type names StealBall: it is reached by its scene name only (--scene StealBall).
   AddStealBallScene(content);
+  AddTapDunkScene(content);
+  AddBallCloseCallScene(content);
   AddMod8Scene(content);
   AddCatchTheBallScene(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.
