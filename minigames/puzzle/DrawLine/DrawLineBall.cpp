@@ -176,7 +176,11 @@ void DrawLineBall::GameOver(bool success) {
     const Vector3 p = camera->WorldToScreenPoint(GetTransform()->Position());
     from = Vector2(p.x, p.y);
   }
-  GameMaster::IncrementFanCount(WIN_FANS, from, 1, FAN_SPREAD);
+  if (incrementFanCount) {
+    incrementFanCount(WIN_FANS, from, 1, FAN_SPREAD);
+  } else {
+    GameMaster::IncrementFanCount(WIN_FANS, from, 1, FAN_SPREAD);
+  }
   if (ui) ui->Show(UIElementType::LevelCompletedMenu, -0.25f, COMPLETED_DELAY, 0);
 }
 

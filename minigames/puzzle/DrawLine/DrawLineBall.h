@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math/Vector2.h"
@@ -41,6 +43,11 @@ class DrawLineBall : public ::SingletonBehaviour<DrawLineBall> {
   float ballStuckTime = 0;
   bool ballLaunched = false;
   bool gameOver = false;
+
+  // Receives the win's payment instead of GameMaster::IncrementFanCount when set (tests).
+  using FanCounter = std::function<void(int delta, std::optional<engine::Vector2> screenPoint, float iconScale,
+                                        float iconSpread)>;
+  FanCounter incrementFanCount;
 
   // True only on level index 0 while "DrawLineTutorial" is absent: the shell's own flag.
   static bool ShouldShowTutorial();
