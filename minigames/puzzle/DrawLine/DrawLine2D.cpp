@@ -42,6 +42,8 @@ void DrawLine2D::Awake() {
   }
   if (EdgeCollider2D* edge = edgeCollider2D.Get()) edge->Reserve(kPointCapacity);
   initialFixedDeltaTime = Time::FixedDeltaTime();
+  // Read once: the level does not change within the scene, and the reader builds its key each call.
+  activeLevel_ = GameMaster::GetActiveLevel();
   ResetLine();
 }
 
@@ -93,7 +95,7 @@ void DrawLine2D::StartStroke() {
   }
   prevMousePos = PointerScreen();
   pointerDown = true;
-  if (GameMaster::GetActiveLevel() >= kSlowMotionFromLevel) {
+  if (activeLevel_ >= kSlowMotionFromLevel) {
     Time::SetTimeScale(slowMotionFactor);
     Time::SetFixedDeltaTime(initialFixedDeltaTime * slowMotionFactor);
   }

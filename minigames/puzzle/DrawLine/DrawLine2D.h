@@ -47,6 +47,8 @@ class DrawLine2D : public ::SingletonBehaviour<DrawLine2D> {
   void StartStroke();
   void EndStroke();
   void MoveStroke();
+
+  int activeLevel_ = 0;
 };
 
 }  // namespace Brisko::DrawLine
