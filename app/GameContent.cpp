@@ -11,6 +11,7 @@
 #include "minigames/action/StealBall/StealBallScene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
+#include "minigames/puzzle/CardMatching/CardMatchingScene.h"
 #include "minigames/puzzle/DrawLine/DrawLineScene.h"
 #include "minigames/puzzle/Sort3D/Sort3DScene.h"
 #include "minigames/puzzle/SortIt/SortItScene.h"
@@ -36,6 +37,7 @@ engine::Content BuildGameContent() {
   AddMod18Scenes(content);
   AddSortItScene(content);
   AddSort3DScene(content);
+  AddCardMatchingScene(content);
   AddDrawLineScene(content);
   AddJumpBallScene(content);
   // No game type names StealBall: it is reached by its scene name only (--scene StealBall).
