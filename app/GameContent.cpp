@@ -4,6 +4,8 @@
 #include "app/ZorvatPublisherServices.h"
 #include "shell/ShellContent.h"
 #include "shell/shop/ShopSceneContent.h"
+#include "minigames/aimed/CatchTheBall/CatchTheBallScene.h"
+#include "minigames/aimed/Mod8/Mod8Scene.h"
 #include "minigames/aimed/FlappyDunk/FlappyDunkScene.h"
 #include "minigames/aimed/Mod15/Mod15Scene.h"
 #include "minigames/aimed/Mod18/Mod18Scene.h"
@@ -42,6 +44,8 @@ engine::Content BuildGameContent() {
   AddJumpBallScene(content);
   // No game type names StealBall: it is reached by its scene name only (--scene StealBall).
   AddStealBallScene(content);
+  AddMod8Scene(content);
+  AddCatchTheBallScene(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.
   AddPlaceholderScenes(content);
   AddTemplateShowcaseScene(content);
