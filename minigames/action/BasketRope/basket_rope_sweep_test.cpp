@@ -66,11 +66,15 @@ TEST_P(BasketRopeLevel, AReleaseOnEachFrameOfOneSwingHasAWinningWindowAndALoss) 
     std::printf("level %d: widest window %d frames, centre %.1f deg, direction %d (stored %.1f, %d)\n%s\n", level + 1,
                 best, centre.angle, centre.direction, row.cutAngle, row.cutDirection, map.c_str());
     // The stored reference cut lies inside the widest window.
-    const Release& first = releases[static_cast<size_t>(bestStart)];
-    const Release& last = releases[static_cast<size_t>(bestStart + best - 1)];
+    float low = 180, high = -180;
+    for (int i = bestStart; i < bestStart + best; ++i) {
+      low = std::fmin(low, releases[static_cast<size_t>(i)].angle);
+      high = std::fmax(high, releases[static_cast<size_t>(i)].angle);
+    }
     EXPECT_EQ(centre.direction, row.cutDirection);
-    EXPECT_GE(row.cutAngle, std::fmin(first.angle, last.angle));
-    EXPECT_LE(row.cutAngle, std::fmax(first.angle, last.angle));
+    EXPECT_NEAR(centre.angle, row.cutAngle, 1.5f);
+    EXPECT_GE(row.cutAngle, low);
+    EXPECT_LE(row.cutAngle, high);
   }
 }
 
