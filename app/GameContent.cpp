@@ -10,6 +10,7 @@
 #include "minigames/action/JumpBall/JumpBallScene.h"
 #include "minigames/action/StealBall/StealBallScene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
+#include "minigames/aimed/Mod17/Mod17Scene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
 #include "minigames/puzzle/Sort3D/Sort3DScene.h"
 #include "minigames/puzzle/SortIt/SortItScene.h"
@@ -29,6 +30,7 @@ engine::Content BuildGameContent() {
   AddShopScene(content);
   // The mini-games, each folder's Add<Name>Scene.
   AddWheelScene(content);
+  AddMod17Scene(content);
   AddThreePointContestScenes(content);
   AddFlappyDunkScene(content);
   AddMod15Scene(content);
