@@ -23,9 +23,7 @@ void LevelManager::Start() {
   LoadCurrentLevelData();
 }
 
-void LevelManager::CheckLevelNo() {
-  if (levelNo <= 0 || levelNo > static_cast<int32_t>(levels.size())) levelNo = 1;
-}
+void LevelManager::CheckLevelNo() { levelNo = LevelNoFor(levelNo - 1, static_cast<int>(levels.size())); }
 
 void LevelManager::LoadCurrentLevelData() {
   CheckLevelNo();
