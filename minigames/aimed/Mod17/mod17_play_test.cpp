@@ -24,9 +24,7 @@ TEST(Mod17Play, TheReferencePlayerScoresOnEveryLevelAndTheRewardIsFiveCoinsABask
     ASSERT_TRUE(game.BonusReward());
     const int reward = game.Controller().totalFanCount;
     EXPECT_EQ(reward % 5, 0);
-    // Open: a throw that reaches the rim's front edge high still bounces off short of the basket, so
-    // the bound is one basket a level until that is found (the aim allows every ball).
-    EXPECT_GE(reward / 5, 1);
+    EXPECT_GE(reward / 5, level < 3 ? balls : balls - 1);
     EXPECT_EQ(Playframe::UI()->BonusLevelRewardAmount(), reward);
     game.Game().StepSeconds(1.7);
     EXPECT_EQ(game.Balance(), start + reward);
