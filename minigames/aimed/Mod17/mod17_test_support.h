@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "minigames/aimed/Mod17/Mod17Controller.h"
 #include "minigames/aimed/Mod17/Mod17Scene.h"
 #include "shell/kit/testing/MinigameGame.h"
+#include "shell/remote/RemoteConfigs.h"
 
 namespace mod17_test {
 
@@ -29,7 +32,11 @@ struct Mod17Options {
   int activeLevel = 0;
   bool tutorialSeen = true;
   Mod17Layout layout;
+  // Remote "mod17_timer" text set before the boot; none: the key stays absent.
+  std::optional<std::string> timer;
 };
+
+inline constexpr const char* EMPTY_SCENE = "Mod17TestEmpty";
 
 inline Mod17Options AtLevel(int activeLevel) {
   Mod17Options options;
@@ -43,7 +50,14 @@ inline Basketball::Base::testing::MinigameGameOptions BootOptions(const Mod17Opt
   boot.activeLevel = options.activeLevel;
   if (options.tutorialSeen) boot.prefs.emplace_back(Level::TUTORIAL_KEY, 1);
   const Mod17Layout layout = options.layout;
-  boot.addScenes = [layout](Content& content) { AddMod17Scene(content, layout); };
+  const std::optional<std::string> timer = options.timer;
+  boot.addScenes = [layout, timer](Content& content) {
+    AddMod17Scene(content, layout);
+    content.AddScene(EMPTY_SCENE, [](Scene&) {});
+    if (timer) {
+      content.BeforeFirstScene("mod17 remote timer", [timer] { shell::RemoteConfigs::Current().Set(GameManager::TIMER_KEY, *timer); });
+    }
+  };
   return boot;
 }
 
