@@ -266,8 +266,8 @@ void BuildMod17Scene(Scene&, const Mod17Layout& layout) {
 
   GameObject* guiObject = GameObject::Create("GUIManager");
   auto* gui = guiObject->AddComponent<GUIManager>();
-  gui->timerText = Label("TimerText", canvas, {0.5f, 1}, {0, -420}, 140);
-  gui->scoreText = Label("ScoreText", canvas, {0.5f, 1}, {0, -560}, 72);
+  gui->timerText = Label("TimerText", canvas, {0.5f, 1}, {0, -520}, 140);
+  gui->scoreText = Label("ScoreText", canvas, {0.5f, 1}, {0, -680}, 72);
   Tutorial* tutorial = BuildTutorial(canvas);
 
   auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
