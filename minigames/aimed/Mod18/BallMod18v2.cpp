@@ -1,5 +1,6 @@
 #include "minigames/aimed/Mod18/BallMod18v2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -9,7 +10,6 @@
 #include "engine/core/math/Mathf.h"
 #include "engine/core/object/GameObject.h"
 #include "engine/core/object/Transform.h"
-#include "engine/core/routine/Waits.h"
 #include "engine/core/time/Time.h"
 #include "engine/device/Haptics.h"
 #include "engine/physics/Collider.h"
@@ -35,6 +35,12 @@ constexpr float kRailPause = 0.5f;
 
 SphereCollider* BallMod18v2::Sphere() const { return GetGameObject()->GetComponent<SphereCollider>(); }
 
+void BallMod18v2::Awake() {
+  BallMod18::Awake();
+  // Room for the samples now: a ball starts during play, which allocates nothing.
+  animSamples.reserve(static_cast<size_t>(std::max(animSampleResolution, 2)));
+}
+
 void BallMod18v2::Start() {
   Mod18v2Path* path = Mod18v2Path::Instance().Get();
   if (path) {
@@ -51,7 +57,6 @@ void BallMod18v2::Start() {
   Transform* reference = animReferenceBall.Get();
   if (path && path->AnimationClip && animator && reference) {
     const float length = path->AnimationClip->Length();
-    animSamples.reserve(static_cast<size_t>(animSampleResolution));
     for (int i = 0; i < animSampleResolution; ++i) {
       const float time = animSampledArea / static_cast<float>(animSampleResolution) * static_cast<float>(i) * length;
       path->AnimationClip->SampleAnimation(*animator->GetGameObject(), time);
@@ -168,6 +173,11 @@ void BallMod18v2::Catch(Collider* rail, float t) {
 
 void BallMod18v2::FixedUpdate() {
   BallMod18::FixedUpdate();
+  if (railPauseLeft_ > 0) {
+    railPauseLeft_ -= Time::FixedDeltaTime();
+    // The rail collides again after the pause (unless a new catch ignores it again).
+    if (railPauseLeft_ <= 1e-4f && !animLocomotion) Physics::IgnoreCollision(Sphere(), pathCollider.Get(), false);
+  }
   Transform* reference = animReferenceBall.Get();
   Animator* animator = anim.Get();
   if (!animLocomotion || !reference || !animator || !rb) return;
@@ -197,12 +207,8 @@ void BallMod18v2::Release() {
   rb->SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
   animLocomotion = false;
   ballLaunched = true;
-  StartRoutine(AllowRailAgain(pathCollider, kRailPause));
-}
-
-Routine BallMod18v2::AllowRailAgain(Ref<Collider> rail, float seconds) {
-  co_await WaitSeconds(seconds);
-  Physics::IgnoreCollision(Sphere(), rail.Get(), false);
+  // Counted down in physics steps (scaled game time), which allocates nothing.
+  railPauseLeft_ = kRailPause;
 }
 
 }  // namespace Brisko::BasketballMod18

@@ -5,7 +5,6 @@
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/core/object/Ref.h"
-#include "engine/core/routine/Routine.h"
 #include "minigames/aimed/Mod18/BallMod18.h"
 
 namespace engine {
@@ -52,13 +51,14 @@ class BallMod18v2 : public BallMod18 {
   // The "Finish" contact, the first-contact radius, then the catch gates.
   void HandleCollision(const engine::Collision& collision) override;
 
+  void Awake() override;
   void Start() override;
 
  private:
   engine::SphereCollider* Sphere() const;
   void Catch(engine::Collider* rail, float t);
   void Release();
-  engine::Routine AllowRailAgain(engine::Ref<engine::Collider> rail, float seconds);
+  float railPauseLeft_ = 0;  // seconds until the rail collides again after a release
 };
 
 }  // namespace Brisko::BasketballMod18

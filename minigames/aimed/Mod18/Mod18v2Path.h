@@ -25,6 +25,8 @@ class Mod18v2Path : public ::SingletonBehaviour<Mod18v2Path> {
   float ExitVelocity = 0;
   // Radians per second about the world axes.
   engine::Vector3 ExitAngularVelocity;
+
+  void Start() override;
 };
 
 }  // namespace Brisko::BasketballMod18
