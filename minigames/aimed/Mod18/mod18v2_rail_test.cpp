@@ -40,6 +40,16 @@ std::vector<Vector3> StraightSamples() {
   return samples;
 }
 
+TEST(Mod18v2Ball, BothScenesAreRegisteredUnderTheRegistrysNames) {
+  Content content;
+  AddMod18Scenes(content);
+  std::vector<std::string> names;
+  for (const auto& scene : content.scenes) names.push_back(scene.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Mod18", "Mod18v2"}));
+  EXPECT_EQ(Mod18v2Table().levels.size(), 5u);
+  EXPECT_EQ(Mod18Table().levels.size(), 4u);
+}
+
 TEST(Mod18v2Ball, FindClosestContactPointOverAStraightPath) {
   Mod18Game game(Mod18v2Options(0));
   ASSERT_TRUE(game.WaitReady());
@@ -158,6 +168,7 @@ TEST(Mod18v2Ball, NoCatchWhileRidingNorThroughACollider) {
     ball->ballLaunched = true;
     Rigidbody* body = ball->rb.Get();
     body->SetIsKinematic(false);
+    ball->positionLerpT = 0.5f;
     const Vector3 along = ball->animSamples[4] - ball->animSamples[3];
     const Vector3 side = Vector3::Cross(Vector3::Up(), along).Normalized();
     const Vector3 start = ball->animSamples[3] + side * 0.35f;
@@ -171,8 +182,11 @@ TEST(Mod18v2Ball, NoCatchWhileRidingNorThroughACollider) {
       board->AddComponent<BoxCollider>()->SetSize({0.6f, 0.6f, 0.02f});
     }
     game.Game().Step(0);
+    ASSERT_GT(ball->positionLerpT, 0.0f) << "left from the first ride";
     ball->HandleCollision(contact);
     EXPECT_EQ(ball->animLocomotion, !blocked);
+    // A second catch blends onto the path again rather than jumping onto it.
+    if (!blocked) EXPECT_EQ(ball->positionLerpT, 0.0f);
     if (board) Destroy(board);
   }
 }
