@@ -9,6 +9,7 @@
 #include "minigames/aimed/FlappyDunk/FlappyDunkScene.h"
 #include "minigames/aimed/Mod15/Mod15Scene.h"
 #include "minigames/aimed/Mod18/Mod18Scene.h"
+#include "minigames/action/Bowling/BowlingScene.h"
 #include "minigames/action/JumpBall/JumpBallScene.h"
 #include "minigames/action/StealBall/StealBallScene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
@@ -40,6 +41,7 @@ engine::Content BuildGameContent() {
   AddSort3DScene(content);
   AddCardMatchingScene(content);
   AddJumpBallScene(content);
+  AddBowlingScene(content);
   // No game type names StealBall: it is reached by its scene name only (--scene StealBall).
   AddStealBallScene(content);
   AddMod8Scene(content);
