@@ -11,6 +11,7 @@
 #include "minigames/action/StealBall/StealBallScene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
+#include "minigames/puzzle/NetKnots/NetKnotsScene.h"
 #include "minigames/puzzle/Sort3D/Sort3DScene.h"
 #include "minigames/puzzle/SortIt/SortItScene.h"
 #include "template/content/PlayframeTemplate.h"
@@ -35,6 +36,8 @@ engine::Content BuildGameContent() {
   AddMod18Scenes(content);
   AddSortItScene(content);
   AddSort3DScene(content);
+  // Not in the default order: a remote level order reaches it.
+  AddNetKnotsScene(content);
   AddJumpBallScene(content);
   // No game type names StealBall: it is reached by its scene name only (--scene StealBall).
   AddStealBallScene(content);
