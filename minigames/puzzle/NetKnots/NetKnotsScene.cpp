@@ -52,7 +52,10 @@ std::shared_ptr<const RopeBlueprint> CableBlueprint(const NetKnotsLayout& layout
 }  // namespace
 
 void BuildNetKnotsScene(Scene&, const NetKnotsLayout& layout) {
-  // The manager first: its creation lays out the row and moves the camera before any rope joins.
+  // The camera, then the manager: its creation lays out the row and moves the camera before any
+  // rope joins.
+  Basketball::Puzzle::AddCameraAndLight(layout.cameraPos23, layout.cameraPos23 + Vector3(0, 0, 1), layout.fieldOfView,
+                                        Color(0.9f, 0.92f, 0.95f, 1));
   GameObject* managerObject = GameObject::Create("GameManager", nullptr, false);
   auto* manager = managerObject->AddComponent<GameManager>();
   manager->handlesXRange = layout.handlesXRange;
@@ -64,8 +67,6 @@ void BuildNetKnotsScene(Scene&, const NetKnotsLayout& layout) {
   }
 
   const Quaternion forward = Quaternion::LookRotation(Vector3(0, 0, 1));
-  Basketball::Puzzle::AddCameraAndLight(layout.cameraPos23, layout.cameraPos23 + Vector3(0, 0, 1), layout.fieldOfView,
-                                        Color(0.9f, 0.92f, 0.95f, 1));
   Transform* pose2 = Point("CameraPos2Cables", layout.cameraPos23);
   Transform* pose3 = Point("CameraPos3Cables", layout.cameraPos23);
   Transform* pose4 = Point("CameraPos4Cables", layout.cameraPos4);

@@ -1,0 +1,142 @@
+#pragma once
+// NetKnots booted through the level flow, with the test's hands (presses, holds and drags at world
+// points through the main camera) and a reference player that reads the particles.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Transform.h"
+#include "engine/rope/Rope.h"
+#include "engine/rope/RopeSolver.h"
+#include "minigames/puzzle/NetKnots/CableHandle.h"
+#include "minigames/puzzle/NetKnots/GameManager.h"
+#include "minigames/puzzle/NetKnots/NetKnotsScene.h"
+#include "minigames/puzzle/kit/testing/PuzzleGame.h"
+
+namespace net_knots_test {
+
+using namespace engine;
+using namespace Brisko::NetKnotsGame;
+using Basketball::Puzzle::testing::PuzzleGame;
+using Basketball::Puzzle::testing::PuzzleGameOptions;
+
+inline PuzzleGameOptions BootOptions(int level, const NetKnotsLayout& layout = {}) {
+  PuzzleGameOptions out;
+  out.type = Brisko::GameType::NetKnots;
+  out.activeLevel = level;
+  out.addScenes = [layout](Content& content) { AddNetKnotsScene(content, layout); };
+  return out;
+}
+
+// A crossing of two ropes in the x-y plane: the rope in front (smaller z) and the one behind.
+struct Crossing {
+  int front = -1, back = -1;
+  float y = 0;
+};
+
+class KnotsGame : public PuzzleGame {
+ public:
+  explicit KnotsGame(int level, const NetKnotsLayout& layout = {}) : PuzzleGame(BootOptions(level, layout)) {}
+
+  GameManager& Manager() { return *GameManager::Instance(); }
+  std::vector<CableHandle*>& Plugs() { return Manager().handles; }
+
+  bool StepUntilPlaying(int maxFrames = 3000) {
+    return Game().StepUntil([&] { return GameManager::Instance() && Manager().GameState() == GameManager::State::Playing; },
+                            maxFrames);
+  }
+
+  Vector3 MovementPoint(float x) { return {x, Manager().wireMovementZone->Position().y, Manager().wireMovementZone->Position().z}; }
+
+  // Press on the plug's pick point, hold 0.5 s, then move on the movement plane to `x` at 1.5 m/s,
+  // and release.
+  void DragPlug(CableHandle* plug, float x) {
+    PressAt(plug->handleCenter->Position());
+    Game().StepSeconds(0.55);
+    float at = plug->GetTransform()->Position().x;
+    const float perFrame = 1.5f / 60;
+    while (std::fabs(x - at) > 1e-4f) {
+      at += std::clamp(x - at, -perFrame, perFrame);
+      MoveAt(MovementPoint(at));
+    }
+    // Let the plug catch up with the pointer before letting go.
+    Game().StepSeconds(0.4);
+    ReleaseAt(MovementPoint(at));
+  }
+
+  // The lowest crossing between two ropes, by segments in the x-y projection.
+  std::optional<Crossing> LowestCrossing() {
+    RopeSolver* solver = Manager().Solver();
+    if (!solver) return std::nullopt;
+    const auto pos = solver->Positions();
+    std::optional<Crossing> best;
+    const auto& plugs = Plugs();
+    for (size_t a = 0; a < plugs.size(); ++a) {
+      for (size_t b = a + 1; b < plugs.size(); ++b) {
+        const auto ia = plugs[a]->Cable()->SolverIndices();
+        const auto ib = plugs[b]->Cable()->SolverIndices();
+        for (size_t i = 0; i + 1 < ia.size(); ++i) {
+          const Vector4 p = pos[ia[i]], p2 = pos[ia[i + 1]];
+          for (size_t j = 0; j + 1 < ib.size(); ++j) {
+            const Vector4 q = pos[ib[j]], q2 = pos[ib[j + 1]];
+            const float rx = p2.x - p.x, ry = p2.y - p.y, sx = q2.x - q.x, sy = q2.y - q.y;
+            const float denom = rx * sy - ry * sx;
+            if (std::fabs(denom) < 1e-12f) continue;
+            const float t = ((q.x - p.x) * sy - (q.y - p.y) * sx) / denom;
+            const float u = ((q.x - p.x) * ry - (q.y - p.y) * rx) / denom;
+            if (t < 0 || t >= 1 || u < 0 || u >= 1) continue;
+            const float y = p.y + t * ry;
+            const float za = p.z + t * (p2.z - p.z), zb = q.z + u * (q2.z - q.z);
+            if (!best || y < best->y) {
+              best = Crossing{za < zb ? static_cast<int>(a) : static_cast<int>(b), za < zb ? static_cast<int>(b) : static_cast<int>(a), y};
+            }
+          }
+        }
+      }
+    }
+    return best;
+  }
+
+  // The reference player: drags the front rope's plug of the lowest crossing across the back
+  // rope's plug, waits 1 s, repeats; last, taps each plug below its top while plug lines cross.
+  // Returns the moves made, or -1 when the level did not end within `maxMoves`.
+  int PlayToWin(int maxMoves = 25) {
+    if (!StepUntilPlaying()) return -1;
+    Game().StepSeconds(0.6);
+    int moves = 0;
+    const float range = Manager().handlesXRange;
+    while (moves < maxMoves && !Completed()) {
+      if (Manager().GameState() != GameManager::State::Playing) {
+        if (StepUntilEnded(400)) break;
+        continue;
+      }
+      const std::optional<Crossing> crossing = LowestCrossing();
+      if (crossing) {
+        CableHandle* front = Plugs()[static_cast<size_t>(crossing->front)];
+        CableHandle* back = Plugs()[static_cast<size_t>(crossing->back)];
+        const float fx = front->GetTransform()->Position().x, bx = back->GetTransform()->Position().x;
+        const float side = fx < bx ? 1.0f : -1.0f;
+        DragPlug(front, std::clamp(bx + side * 0.35f, -range, range));
+      } else if (Manager().AnyCablesIntersect()) {
+        for (CableHandle* plug : Plugs()) {
+          TapAt(plug->handleCenter->Position());
+          Game().Step(2);
+          TapAt({plug->cableStartPos->Position().x, Manager().wireRestZone->Position().y, Manager().wireRestZone->Position().z});
+          Game().StepSeconds(0.5);
+        }
+      } else {
+        if (StepUntilEnded(400)) break;
+      }
+      ++moves;
+      Game().StepSeconds(1.0);
+    }
+    if (!Completed() && !StepUntilEnded(400)) return -1;
+    return moves;
+  }
+};
+
+}  // namespace net_knots_test
