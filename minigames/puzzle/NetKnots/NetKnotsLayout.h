@@ -21,13 +21,18 @@ struct NetKnotsLayout {
   engine::Vector3 cameraPos4{0, 1.6f, -7.5f};
   engine::Vector3 wireRestZone{0, 0.2f, 0};
   engine::Vector3 wireMovementZone{0, 0.2f, -0.6f};
-  engine::Vector3 cablesCenter{0, 3.0f, 0};
+  engine::Vector3 cablesCenter{0, 4.6f, 0};
   float handlesXRange = 1.7f;
+  // The row's spacing unit (times the rope count): 0.8 rather than 1 leaves room beyond the outer
+  // plugs, so a plug can be carried past one at the end of the row.
+  float handlesInitialDistance = 0.8f;
 
   // The ropes: 30 particles 0.22 apart, so that a seven-crossing braid between tops and plugs 2 m
   // apart fits in the free rope (25 elements of 0.12 hold 3 m, the braid needs over 4.3 m).
   std::vector<float> cableX{-1.5f, -0.5f, 0.5f, 1.5f};
-  float cableY = 3.0f;
+  // Tops at 4.6 rather than 3: ropes of 6.4 m between tops and plugs 2.8 m apart hang in loops
+  // below the strip, whose overlaps read as crossings; 4.4 m apart they hang with a little slack.
+  float cableY = 4.6f;
   int particles = 30;
   float spacing = 0.22f;
   float radius = 0.06f;
@@ -35,7 +40,7 @@ struct NetKnotsLayout {
   float restForward = 0.13f;
   std::vector<engine::Color> colours{{0.86f, 0.18f, 0.16f, 1}, {0.16f, 0.36f, 0.88f, 1}, {0.98f, 0.82f, 0.12f, 1},
                                      {0.2f, 0.72f, 0.3f, 1}};
-  engine::Vector3 plugLocal{0, -2.8f, 0};
+  engine::Vector3 plugLocal{0, -4.4f, 0};
   engine::Vector3 plugSize{0.24f, 0.14f, 0.24f};
   engine::Vector3 handleCenterLocal{0, 0.16f, 0};
   float handleCenterRadius = 0.14f;
@@ -49,7 +54,7 @@ struct NetKnotsLayout {
   engine::Vector3 stripSize{5.6f, 0.1f, 0.5f};
   float stripTop = 0.13f;
   engine::Vector3 beamSize{5.8f, 0.16f, 0.2f};
-  engine::Vector3 beamCentre{0, 3.08f, 0.35f};
+  engine::Vector3 beamCentre{0, 4.68f, 0.35f};
   float backWallZ = 1.2f;
 
   engine::Vector3 handSize{0.1f, 0.05f, 0.18f};

@@ -59,6 +59,7 @@ void BuildNetKnotsScene(Scene&, const NetKnotsLayout& layout) {
   GameObject* managerObject = GameObject::Create("GameManager", nullptr, false);
   auto* manager = managerObject->AddComponent<GameManager>();
   manager->handlesXRange = layout.handlesXRange;
+  manager->handlesInitialDistance = layout.handlesInitialDistance;
   for (const NetKnotsLevel& level : layout.levels) {
     GameManager::LevelData data;
     data.cableCount = level.cableCount;

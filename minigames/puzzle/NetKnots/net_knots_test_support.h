@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -40,6 +42,9 @@ struct Crossing {
 
 class KnotsGame : public PuzzleGame {
  public:
+  // How far beyond the back rope's plug the front one is carried.
+  float kPass = 0.5f;
+
   explicit KnotsGame(int level, const NetKnotsLayout& layout = {}) : PuzzleGame(BootOptions(level, layout)) {}
 
   GameManager& Manager() { return *GameManager::Instance(); }
@@ -68,7 +73,33 @@ class KnotsGame : public PuzzleGame {
     ReleaseAt(MovementPoint(at));
   }
 
-  // The lowest crossing between two ropes, by segments in the x-y projection.
+  // Tap a plug, then tap the strip at x: the plug slides there at rest.
+  void TapPlace(CableHandle* plug, float x) {
+    TapAt(plug->handleCenter->Position());
+    Game().Step(2);
+    TapAt({x, Manager().wireRestZone->Position().y, Manager().wireRestZone->Position().z});
+    Game().StepSeconds(1.0);
+  }
+
+  // Spreads the plugs evenly over the row in their present order; no plug passes another (those
+  // going left move from the left end on, those going right from the right end on).
+  void Respace() {
+    std::vector<CableHandle*> order = Plugs();
+    std::sort(order.begin(), order.end(), [](CableHandle* a, CableHandle* b) { return a->GetTransform()->Position().x < b->GetTransform()->Position().x; });
+    const float span = Manager().handlesXRange - kPass;
+    const size_t n = order.size();
+    std::vector<float> targets(n);
+    for (size_t i = 0; i < n; ++i) targets[i] = -span + 2 * span * static_cast<float>(i) / static_cast<float>(n - 1);
+    for (size_t i = 0; i < n; ++i) {
+      if (targets[i] < order[i]->GetTransform()->Position().x) TapPlace(order[i], targets[i]);
+    }
+    for (size_t i = n; i-- > 0;) {
+      if (targets[i] > order[i]->GetTransform()->Position().x) TapPlace(order[i], targets[i]);
+    }
+  }
+
+  // The lowest crossing between two ropes, by segments in the x-y projection, above the plugs'
+  // pinned runs.
   std::optional<Crossing> LowestCrossing() {
     RopeSolver* solver = Manager().Solver();
     if (!solver) return std::nullopt;
@@ -79,9 +110,9 @@ class KnotsGame : public PuzzleGame {
       for (size_t b = a + 1; b < plugs.size(); ++b) {
         const auto ia = plugs[a]->Cable()->SolverIndices();
         const auto ib = plugs[b]->Cable()->SolverIndices();
-        for (size_t i = 0; i + 1 < ia.size(); ++i) {
+        for (size_t i = 0; i + 5 < ia.size(); ++i) {
           const Vector4 p = pos[ia[i]], p2 = pos[ia[i + 1]];
-          for (size_t j = 0; j + 1 < ib.size(); ++j) {
+          for (size_t j = 0; j + 5 < ib.size(); ++j) {
             const Vector4 q = pos[ib[j]], q2 = pos[ib[j + 1]];
             const float rx = p2.x - p.x, ry = p2.y - p.y, sx = q2.x - q.x, sy = q2.y - q.y;
             const float denom = rx * sy - ry * sx;
@@ -115,12 +146,23 @@ class KnotsGame : public PuzzleGame {
         continue;
       }
       const std::optional<Crossing> crossing = LowestCrossing();
+      if (std::getenv("NK_DEBUG")) {
+        std::printf("move %d score %d hits %d lines %d cross %d f %d b %d y %.2f xs", moves, Manager().Score(), Manager().targetScoreCurrHitCount,
+                    Manager().AnyCablesIntersect(), (bool)crossing, crossing ? crossing->front : -1, crossing ? crossing->back : -1, crossing ? crossing->y : 0.f);
+        for (auto* p : Plugs()) std::printf(" %.2f", p->GetTransform()->Position().x);
+        std::printf("\n");
+      }
       if (crossing) {
         CableHandle* front = Plugs()[static_cast<size_t>(crossing->front)];
         CableHandle* back = Plugs()[static_cast<size_t>(crossing->back)];
         const float fx = front->GetTransform()->Position().x, bx = back->GetTransform()->Position().x;
         const float side = fx < bx ? 1.0f : -1.0f;
-        DragPlug(front, std::clamp(bx + side * 0.35f, -range, range));
+        const float target = bx + side * kPass;
+        if (std::fabs(target) > range) {
+          Respace();  // no room beyond the back plug: spread the row first, passing no plug
+        } else {
+          DragPlug(front, target);
+        }
       } else if (Manager().AnyCablesIntersect()) {
         for (CableHandle* plug : Plugs()) {
           TapAt(plug->handleCenter->Position());
