@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/object/GameObject.h"
+#include "engine/core/storage/Prefs.h"
 #include "engine/core/object/Transform.h"
 #include "engine/rope/Rope.h"
 #include "engine/rope/RopeSolver.h"
@@ -101,15 +102,23 @@ class KnotsGame : public PuzzleGame {
   // The lowest crossing between two ropes, by segments in the x-y projection, above the plugs'
   // pinned runs.
   std::optional<Crossing> LowestCrossing() {
+    const std::vector<Crossing> all = Crossings();
+    if (all.empty()) return std::nullopt;
+    return all.front();
+  }
+
+  // Each pair's lowest crossing, lowest first.
+  std::vector<Crossing> Crossings() {
+    std::vector<Crossing> out;
     RopeSolver* solver = Manager().Solver();
-    if (!solver) return std::nullopt;
+    if (!solver) return out;
     const auto pos = solver->Positions();
-    std::optional<Crossing> best;
     const auto& plugs = Plugs();
     for (size_t a = 0; a < plugs.size(); ++a) {
       for (size_t b = a + 1; b < plugs.size(); ++b) {
         const auto ia = plugs[a]->Cable()->SolverIndices();
         const auto ib = plugs[b]->Cable()->SolverIndices();
+        std::optional<Crossing> best;
         for (size_t i = 0; i + 5 < ia.size(); ++i) {
           const Vector4 p = pos[ia[i]], p2 = pos[ia[i + 1]];
           for (size_t j = 0; j + 5 < ib.size(); ++j) {
@@ -127,9 +136,19 @@ class KnotsGame : public PuzzleGame {
             }
           }
         }
+        if (best) out.push_back(*best);
       }
     }
-    return best;
+    std::sort(out.begin(), out.end(), [](const Crossing& l, const Crossing& r) { return l.y < r.y; });
+    return out;
+  }
+
+  // Where the front plug of a crossing goes: beyond the back plug; false when that is off the row.
+  bool PassTarget(const Crossing& c, float& target) {
+    const float fx = Plugs()[static_cast<size_t>(c.front)]->GetTransform()->Position().x;
+    const float bx = Plugs()[static_cast<size_t>(c.back)]->GetTransform()->Position().x;
+    target = bx + (fx < bx ? kPass : -kPass);
+    return std::fabs(target) <= Manager().handlesXRange;
   }
 
   // The reference player: drags the front rope's plug of the lowest crossing across the back
@@ -139,29 +158,28 @@ class KnotsGame : public PuzzleGame {
     if (!StepUntilPlaying()) return -1;
     Game().StepSeconds(0.6);
     int moves = 0;
-    const float range = Manager().handlesXRange;
-    while (moves < maxMoves && !Completed()) {
-      if (Manager().GameState() != GameManager::State::Playing) {
-        if (StepUntilEnded(400)) break;
+    GameManager* manager = &Manager();
+    const int counter = Prefs::GetInt(CounterKey(), 0);
+    // Won once the manager has left play; a scene change (the panel moved on) counts too.
+    auto won = [&] {
+      if (GameManager::Instance().Get() != manager) return true;
+      return manager->GameState() == GameManager::State::PendingPointerReleaseForVictory ||
+             manager->GameState() == GameManager::State::LevelCompleted;
+    };
+    while (moves < maxMoves && !won()) {
+      if (manager->GameState() != GameManager::State::Playing) {
+        Game().Step(1);
         continue;
       }
+      if (won()) break;
       const std::optional<Crossing> crossing = LowestCrossing();
-      if (std::getenv("NK_DEBUG")) {
-        std::printf("move %d score %d hits %d lines %d cross %d f %d b %d y %.2f xs", moves, Manager().Score(), Manager().targetScoreCurrHitCount,
-                    Manager().AnyCablesIntersect(), (bool)crossing, crossing ? crossing->front : -1, crossing ? crossing->back : -1, crossing ? crossing->y : 0.f);
-        for (auto* p : Plugs()) std::printf(" %.2f", p->GetTransform()->Position().x);
-        std::printf("\n");
-      }
       if (crossing) {
-        CableHandle* front = Plugs()[static_cast<size_t>(crossing->front)];
-        CableHandle* back = Plugs()[static_cast<size_t>(crossing->back)];
-        const float fx = front->GetTransform()->Position().x, bx = back->GetTransform()->Position().x;
-        const float side = fx < bx ? 1.0f : -1.0f;
-        const float target = bx + side * kPass;
-        if (std::fabs(target) > range) {
-          Respace();  // no room beyond the back plug: spread the row first, passing no plug
+        // Beyond the back plug; with no room there, spread the row first (passing no plug).
+        float target = 0;
+        if (PassTarget(*crossing, target)) {
+          DragPlug(Plugs()[static_cast<size_t>(crossing->front)], target);
         } else {
-          DragPlug(front, target);
+          Respace();
         }
       } else if (Manager().AnyCablesIntersect()) {
         for (CableHandle* plug : Plugs()) {
@@ -171,12 +189,15 @@ class KnotsGame : public PuzzleGame {
           Game().StepSeconds(0.5);
         }
       } else {
-        if (StepUntilEnded(400)) break;
+        Game().StepUntil(won, 300);
+        if (won()) break;
       }
       ++moves;
-      Game().StepSeconds(1.0);
+      if (!won()) Game().StepUntil(won, 60);
     }
-    if (!Completed() && !StepUntilEnded(400)) return -1;
+    if (!won() && !Game().StepUntil(won, 300)) return -1;
+    // The panel comes 1.85 s after the win; its default variant may move on at once.
+    if (!Game().StepUntil([&] { return Completed() || Prefs::GetInt(CounterKey(), 0) != counter; }, 400)) return -1;
     return moves;
   }
 };
