@@ -50,12 +50,15 @@ TEST(NetKnotsFlow, DestroyingTheManagerMidShufflePutsTheStepBack) {
 TEST(NetKnotsFlow, AZeroScoreReshufflesUpToTenTimesThenPlays) {
   KnotsGame game(1);
   game.Manager().heldScore = 0;
-  // Each shuffle sets Playing for its settling pause; the reshuffles follow it.
-  game.Game().StepSeconds(40);
-  EXPECT_EQ(game.Manager().ShuffleCount(), GameManager::MAX_SHUFFLES);
-  EXPECT_EQ(game.Manager().GameState(), GameManager::State::Playing);
-  game.Game().StepSeconds(5);
-  EXPECT_EQ(game.Manager().ShuffleCount(), GameManager::MAX_SHUFFLES);
+  // Each shuffle sets Playing for its settling pause; the reshuffles follow it. With the score
+  // held at 0 the zero samples then win the level, so this reads the manager before that.
+  GameManager* m = &game.Manager();
+  ASSERT_TRUE(game.Game().StepUntil([&] { return m->ShuffleCount() == GameManager::MAX_SHUFFLES; }, 6000));
+  ASSERT_TRUE(game.Game().StepUntil([&] { return m->GameState() == GameManager::State::Playing; }, 600));
+  game.Game().StepSeconds(1.5);
+  ASSERT_EQ(GameManager::Instance().Get(), m);
+  EXPECT_EQ(m->ShuffleCount(), GameManager::MAX_SHUFFLES);
+  EXPECT_NE(m->GameState(), GameManager::State::ShufflingCables);
 }
 
 TEST(NetKnotsFlow, TheStoredLayoutIsNeverReshuffled) {
