@@ -55,7 +55,8 @@ struct NetKnotsLayout {
   float stripTop = 0.13f;
   engine::Vector3 beamSize{5.8f, 0.16f, 0.2f};
   engine::Vector3 beamCentre{0, 4.68f, 0.35f};
-  float backWallZ = 1.2f;
+  // 3 rather than 1.2: a rope buckled backwards would pass behind a nearer wall and vanish.
+  float backWallZ = 3.0f;
 
   engine::Vector3 handSize{0.1f, 0.05f, 0.18f};
   engine::Color skin{0.96f, 0.78f, 0.64f, 1};
