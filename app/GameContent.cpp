@@ -4,6 +4,8 @@
 #include "app/ZorvatPublisherServices.h"
 #include "shell/ShellContent.h"
 #include "shell/shop/ShopSceneContent.h"
+#include "minigames/aimed/CatchTheBall/CatchTheBallScene.h"
+#include "minigames/aimed/Mod8/Mod8Scene.h"
 #include "minigames/aimed/FlappyDunk/FlappyDunkScene.h"
 #include "minigames/aimed/Mod15/Mod15Scene.h"
 #include "minigames/aimed/Mod18/Mod18Scene.h"
@@ -11,6 +13,7 @@
 #include "minigames/action/StealBall/StealBallScene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
+#include "minigames/puzzle/CardMatching/CardMatchingScene.h"
 #include "minigames/puzzle/NetKnots/NetKnotsScene.h"
 #include "minigames/puzzle/Sort3D/Sort3DScene.h"
 #include "minigames/puzzle/SortIt/SortItScene.h"
@@ -36,11 +39,14 @@ engine::Content BuildGameContent() {
   AddMod18Scenes(content);
   AddSortItScene(content);
   AddSort3DScene(content);
+  AddCardMatchingScene(content);
   // Not in the default order: a remote level order reaches it.
   AddNetKnotsScene(content);
   AddJumpBallScene(content);
   // No game type names StealBall: it is reached by its scene name only (--scene StealBall).
   AddStealBallScene(content);
+  AddMod8Scene(content);
+  AddCatchTheBallScene(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.
   AddPlaceholderScenes(content);
   AddTemplateShowcaseScene(content);

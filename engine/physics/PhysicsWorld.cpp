@@ -731,11 +731,15 @@ bool PhysicsWorld::Step(float dt) {
   const btVector3 halfKick = ToBt(gravity_ * (dt * 0.5f));
   for (Rigidbody* r : bodies_) {
     btRigidBody& b = *r->body_;
-    if (r->Dynamic() && r->useGravity_ && b.isActive()) b.setLinearVelocity(b.getLinearVelocity() + halfKick * b.getLinearFactor());
+    if (r->Dynamic() && r->useGravity_ && b.isActive()) {
+      b.setLinearVelocity(b.getLinearVelocity() + halfKick * (r->gravityOwed_ ? 2.0f : 1.0f) * b.getLinearFactor());
+    }
+    r->gravityOwed_ = false;
   }
   bullet_->world.stepSimulation(dt, 0, dt);
   ++stepCount_;
   CollectTouches(stepTouches_, true);  // the manifolds still hold what the solver saw: the pose the step began with
+  MarkBodiesInContact();
   WriteBack(dt);
   bullet_->world.performDiscreteCollisionDetection();
   CheckBrokenJoints();
@@ -760,7 +764,14 @@ void PhysicsWorld::WriteBack(float dt) {
       if (!b.isActive()) continue;
       btVector3 v = b.getLinearVelocity();
       btVector3 omega = b.getAngularVelocity();
-      if (r->useGravity_) v += halfKick * b.getLinearFactor();
+      // A body in contact keeps the solver's velocity: its closing half kick goes into the next
+      // step's opening one, where the solver can answer it. Otherwise a body at rest would read as
+      // falling at g·Δt/2 and never come to rest. Free flight keeps both halves, so it stays exact.
+      if (r->useGravity_ && r->gravityOwed_) {
+        // held for the next step
+      } else if (r->useGravity_) {
+        v += halfKick * b.getLinearFactor();
+      }
       v *= std::clamp(1.0f - r->drag_ * dt, 0.0f, 1.0f);
       omega *= std::clamp(1.0f - r->angularDrag_ * dt, 0.0f, 1.0f);
       const btScalar speed = omega.length();
@@ -800,6 +811,25 @@ void PhysicsWorld::WriteBack(float dt) {
 }
 
 // --- contacts ---
+
+void PhysicsWorld::MarkBodiesInContact() {
+  btCollisionDispatcher& d = bullet_->dispatcher;
+  const int manifolds = d.getNumManifolds();
+  for (int m = 0; m < manifolds; ++m) {
+    const btPersistentManifold* manifold = d.getManifoldByIndexInternal(m);
+    const btCollisionObject* a = manifold->getBody0();
+    const btCollisionObject* b = manifold->getBody1();
+    if (!a->hasContactResponse() || !b->hasContactResponse()) continue;
+    bool touching = false;
+    for (int p = 0; p < manifold->getNumContacts() && !touching; ++p) touching = manifold->getContactPoint(p).getDistance() <= kTouchSlop;
+    if (!touching) continue;
+    for (const btCollisionObject* object : {a, b}) {
+      if (object->getUserIndex() != kBodyObject) continue;
+      auto* r = static_cast<Rigidbody*>(object->getUserPointer());
+      if (r->Dynamic()) r->gravityOwed_ = true;
+    }
+  }
+}
 
 void PhysicsWorld::CollectTouches(std::vector<Touch>& out, bool newSolidsOnly) {
   out.clear();

@@ -109,6 +109,7 @@ class PhysicsWorld final : public Subsystem {
   void BuildJoints();
   void DropJointsOf(Rigidbody& body);
   void CheckBrokenJoints();
+  void MarkBodiesInContact();
   void WriteBack(float dt);
   // The manifolds' touching pairs, one per pair, by key; with `newSolidsOnly`, only solid pairs
   // not in contact at the last step.

@@ -123,6 +123,7 @@ class Rigidbody final : public Component {
   std::vector<Joint*> joints_;       // joints that name this body (either side)
   bool shapeDirty_ = true;
   bool movedByCall_ = false;  // a kinematic move to write back to the transform after the step
+  bool gravityOwed_ = false;  // the last step's closing half kick was held back for the solver
   std::optional<Vector3> movePosition_;
   std::optional<Quaternion> moveRotation_;
   Vector3 preStepVelocity_;

@@ -140,6 +140,23 @@ TEST(Constraints, FrozenAxesDoNotMoveOrTurn) {
   EXPECT_LT(body->GetTransform()->Position().y, 4.0f);
 }
 
+// Before it falls asleep, a body resting on a support reads as still, not as falling at g·Δt/2:
+// stillness tests (a stuck ball) read the velocity of bodies that are awake.
+TEST(Sleep, AnAwakeBodyRestingOnASupportReadsAsStill) {
+  for (float dt : {0.02f, 0.01f}) {
+    SCOPED_TRACE(dt);
+    TestGame game;
+    game.Boot();
+    Time::SetFixedDeltaTime(dt);
+    MakeBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    Rigidbody* resting = MakeBall("Resting", {0, 0.5f, 0}, 0.5f);
+    game.StepSeconds(0.25);
+    EXPECT_FALSE(resting->IsSleeping());
+    EXPECT_LT(resting->Velocity().Magnitude(), 0.01f);
+    EXPECT_NEAR(resting->GetTransform()->Position().y, 0.5f, 0.02f);
+  }
+}
+
 TEST(Sleep, RestingBodyReportsZeroAndADeactivatedBodyKeepsPoseAndVelocity) {
   TestGame game;
   game.Boot();

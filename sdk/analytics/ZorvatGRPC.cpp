@@ -75,13 +75,26 @@ void ZorvatGRPC::ConnectToTracker() {
 }
 
 void ZorvatGRPC::InitFromProtocol() {
-  if (auto loaded = LoadFailedEventsFromPreviousSession()) {
-    _failedEvents = *loaded;
-    for (const analyticspb::Event& ev : *loaded) {
-      auto same = [&](const analyticspb::Event& p) { return p.id() == ev.id(); };
-      if (std::none_of(pending_.begin(), pending_.end(), same)) pending_.push_back(ev);
-    }
+  TakeStoredEvents();
+  if (!storedAtStart_) return;
+  // Events that met an offline device before this call stay queued behind the stored ones.
+  std::vector<analyticspb::Event> offline = std::move(_failedEvents);
+  _failedEvents = *storedAtStart_;
+  for (const analyticspb::Event& ev : offline) AddFailedEvent(ev);
+}
+
+void ZorvatGRPC::TakeStoredEvents() {
+  if (storedTaken_) return;
+  storedTaken_ = true;
+  storedAtStart_ = LoadFailedEventsFromPreviousSession();
+  if (!storedAtStart_) return;
+  // Older than anything accepted in this launch: they go first.
+  std::vector<analyticspb::Event> merged = *storedAtStart_;
+  for (const analyticspb::Event& ev : pending_) {
+    auto same = [&](const analyticspb::Event& p) { return p.id() == ev.id(); };
+    if (std::none_of(merged.begin(), merged.end(), same)) merged.push_back(ev);
   }
+  pending_ = std::move(merged);
 }
 
 std::optional<std::vector<analyticspb::Event>> ZorvatGRPC::LoadFailedEventsFromPreviousSession() {
@@ -129,6 +142,9 @@ void ZorvatGRPC::RemovePending(const std::string& id) {
 }
 
 void ZorvatGRPC::SavePending() {
+  // The key may still hold an earlier launch's events (a send before InitFromProtocol): take them in
+  // before it is overwritten.
+  TakeStoredEvents();
   PreferencesStorage& storage = PreferencesStorage::Instance();
   if (pending_.empty()) {
     if (storage.HasKey(Constants::EventDatagRPC)) storage.Delete(Constants::EventDatagRPC);

@@ -47,6 +47,8 @@ class ZorvatGRPC : public AutoSingletonMono<ZorvatGRPC> {
 
  private:
   std::optional<std::vector<analyticspb::Event>> LoadFailedEventsFromPreviousSession();
+  // Reads the stored buffer once per launch, whichever comes first: InitFromProtocol or a write.
+  void TakeStoredEvents();
   void ConnectToTracker();
   bool AlreadySent(const analyticspb::Event& ev) const;
   engine::Routine SendRoutine(analyticspb::Event ev);
@@ -61,6 +63,8 @@ class ZorvatGRPC : public AutoSingletonMono<ZorvatGRPC> {
   std::vector<analyticspb::Event> _failedEvents;
   std::unordered_set<std::string> _sessionEvents;
   std::vector<analyticspb::Event> pending_;
+  bool storedTaken_ = false;
+  std::optional<std::vector<analyticspb::Event>> storedAtStart_;
 };
 
 }  // namespace zorvat

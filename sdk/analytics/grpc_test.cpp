@@ -6,7 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
+#include <set>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "sdk/analytics/AnalyticsServergRPCImpl.h"
@@ -382,6 +385,158 @@ TEST_F(GrpcRelaunchTest, EventsStoredByAnEarlierLaunchGoOutWithTheFirstSend) {
   EXPECT_EQ(calls[0].eventIds, (std::vector<std::string>{first.id(), second.id()}));
   EXPECT_EQ(calls[0].events[1].SerializeAsString(), second.SerializeAsString());
   EXPECT_FALSE(PreferencesStorage::Instance().HasKey(Constants::EventDatagRPC));
+}
+
+}  // namespace
+}  // namespace zorvat
+
+
+namespace zorvat {
+namespace {
+
+// Accepts TCP connections and resets each one at once: no TLS handshake ever completes.
+class ResettingListener {
+ public:
+  ResettingListener() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(fd_, 16);
+    socklen_t length = sizeof address;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] {
+      while (!stop_) {
+        int connection = ::accept(fd_, nullptr, nullptr);
+        if (connection < 0) continue;
+        linger reset{1, 0};
+        ::setsockopt(connection, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(connection);
+      }
+    });
+  }
+  ~ResettingListener() {
+    stop_ = true;
+    ::shutdown(fd_, SHUT_RDWR);
+    ::close(fd_);
+    thread_.join();
+  }
+  std::string Target() const { return "127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+// How the Tracker refuses every call of the first two launches.
+enum class Refusal { Unavailable, Internal, PastTheDeadline, ServerDown, ResetAtConnect };
+
+struct AcrossLaunchesCase {
+  const char* name;
+  Refusal refusal;
+  // The second launch sends one event before its transport starts.
+  bool sendBeforeInit = false;
+};
+
+// Three launches on one data folder: the first two refuse every call (the second also retries the
+// first's events as one batch) and quit while retrying, the first after a pause as a closed window
+// does; the third is answered and must deliver every event the first two accepted.
+TEST(GrpcAcrossLaunches, EventsStillBeingRetriedAtQuitAreDeliveredByTheNextLaunch) {
+  const AcrossLaunchesCase cases[] = {
+      {"unavailable", Refusal::Unavailable},
+      {"internal", Refusal::Internal},
+      {"past the deadline", Refusal::PastTheDeadline},
+      {"server down", Refusal::ServerDown},
+      {"reset at connect", Refusal::ResetAtConnect},
+      {"a send before the transport starts", Refusal::Unavailable, true},
+  };
+  static testing::PemPair pems = testing::MakeLoopbackCertificate();
+  for (const AcrossLaunchesCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir;
+    TrackerPeer peer{pems.certificate, pems.key};
+    ResettingListener resetting;
+    const std::string rootPath = dir.path + "/root.pem";
+    std::ofstream(rootPath) << pems.certificate;
+    auto setUp = [&](const std::string& target) {
+      services::Kits::Current().SetAndroid(std::make_shared<services::FakeAndroidBridge>());
+      ServiceEndpoints endpoints;
+      endpoints.grpcTarget = target;
+      endpoints.caBundlePath = rootPath;
+      ServiceEndpoints::Set(endpoints);
+      GrpcTransportSettings& settings = engine::World::Current().Get<GrpcTransportSettings>();
+      settings.deadline = 500ms;
+      settings.retryWait = 100ms;
+      settings.circuitOpenTime = 400ms;
+      ZorvatGameConfig::Instance().Init();
+    };
+    auto storedIds = [] {
+      std::set<std::string> ids;
+      if (!PreferencesStorage::Instance().HasKey(Constants::EventDatagRPC)) return ids;
+      auto events = ReadProtoBuffer(PreferencesStorage::Instance().GetString(Constants::EventDatagRPC), nullptr);
+      if (events) {
+        for (const analyticspb::Event& e : *events) ids.insert(e.id());
+      }
+      return ids;
+    };
+
+    std::string refusingTarget = peer.Target();
+    switch (c.refusal) {
+      case Refusal::Unavailable: peer.AnswerAll({TrackerAnswer::Kind::Unavailable}); break;
+      case Refusal::Internal: peer.AnswerAll({TrackerAnswer::Kind::Internal}); break;
+      case Refusal::PastTheDeadline: peer.AnswerAll({TrackerAnswer::Kind::Sleep, 700}); break;
+      case Refusal::ServerDown: peer.Stop(); break;
+      case Refusal::ResetAtConnect: refusingTarget = resetting.Target(); break;
+    }
+    std::set<std::string> accepted;
+    for (int launch = 0; launch < 2; ++launch) {
+      TestGame game(AnalyticsContent(), AnalyticsApp(dir.path));
+      setUp(refusingTarget);
+      AnalyticsServergRPCImpl transport;
+      if (launch == 1 && c.sendBeforeInit) {
+        GenericEvent early("before-init");
+        accepted.insert(early.Id);
+        transport.Send(early);
+      }
+      transport.Init();
+      const int count = launch == 0 ? 8 : 4;
+      for (int i = 0; i < count; ++i) {
+        GenericEvent e("refused-" + std::to_string(launch) + "-" + std::to_string(i));
+        accepted.insert(e.Id);
+        if (launch == 0 && i == 3) game.SetReachable(false);
+        if (launch == 0 && i == 5) game.SetReachable(true);
+        transport.Send(e);
+        StepUntilReal(game, [] { return false; }, 0.15);
+      }
+      if (launch == 0) game.Pause(true);
+      game.Quit();
+      EXPECT_EQ(storedIds(), accepted) << "launch " << launch + 1 << " left a different set stored";
+    }
+    EXPECT_TRUE(peer.DeliveredIds().empty());
+
+    peer.Start();
+    peer.AnswerAll({TrackerAnswer::Kind::Ok});
+    {
+      TestGame game(AnalyticsContent(), AnalyticsApp(dir.path));
+      setUp(peer.Target());
+      AnalyticsServergRPCImpl transport;
+      transport.Init();
+      ZorvatGRPC* grpc = ZorvatGRPC::Instance();
+      GenericEvent e("answered");
+      accepted.insert(e.Id);
+      transport.Send(e);
+      EXPECT_TRUE(StepUntilReal(game, [&] { return grpc->PendingEvents().empty(); }, 15));
+      game.Quit();
+      EXPECT_TRUE(storedIds().empty());
+    }
+    std::vector<std::string> ids = peer.DeliveredIds();
+    std::set<std::string> delivered(ids.begin(), ids.end());
+    for (const std::string& id : accepted) EXPECT_TRUE(delivered.contains(id)) << id << " was never delivered";
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <set>
 
+#include "engine/core/scene/SceneManager.h"
 #include "engine/core/storage/Prefs.h"
 #include "engine/testing/UiDriver.h"
 #include "shell/flow/GameMasterState.h"
@@ -207,6 +209,70 @@ TEST(LevelFlow, StoredIndicesAlwaysPlayValidPositions) {
     EXPECT_EQ(GameMaster::GameTypeIndex(), (c.expectedPosition + 1) % c.orderLength);
     const int counter = engine::Prefs::GetInt(std::string(manager->CounterKey()));
     EXPECT_GT(counter, 0) << "no overflow";
+  }
+}
+
+// What the run loads next, its label and the shop's tab, from the stored progress.
+TEST(LevelFlow, WhatLoadsNextFromTheStoredProgress) {
+  const std::vector<GameType>& order = Brisko::Minigames::DefaultMinigameOrder();
+  struct Case {
+    const char* name;
+    int lastGameIndex;
+    int shopVisitCount;  // the shop is due when above 0
+    std::set<std::string> missing;
+    int levelsCompletedFirst;  // levels completed after boot, before the load; the shop is then closed
+    std::string scene;
+    std::string label;
+    int tab;    // the shop's selected tab index, or -1
+    int level;  // the level index played, or -1 for the shop
+  };
+  const std::vector<Case> cases = {
+      {"a bonus mini-game due behind the shop", 5, 1, {}, 0, GameMaster::SHOP_SCENE_NAME, "BONUS LEVEL", 2, -1},
+      {"the sixth shop visit", 0, 6, {}, 0, GameMaster::SHOP_SCENE_NAME, "LEVEL 1", 4, -1},
+      {"the seventh shop visit takes tab 3 again", 0, 7, {}, 0, GameMaster::SHOP_SCENE_NAME, "LEVEL 1", 2, -1},
+      {"a mini-game out of the build is skipped", 1, 0, {SceneOf(GameType::Mod20)}, 0, SceneOf(GameType::CatchTheBall),
+       "LEVEL 1", -1, 0},
+      {"31 levels wrap the full order to its second round", 0, 0, {}, 31, SceneOf(GameType::ThreePointContest),
+       "LEVEL 32", -1, 1},
+  };
+  ASSERT_EQ(order.size(), 31u);
+  ASSERT_EQ(order[5], GameType::Mod17);
+  ASSERT_TRUE(GameMaster::IsBonusLevel(GameType::Mod17));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellGameOptions options = Quiet();
+    options.missingScenes = c.missing;
+    ShellGame shell(options);
+    engine::Prefs::SetInt("LastGameIndex", c.lastGameIndex);
+    if (c.shopVisitCount > 0) {
+      engine::Prefs::SetInt("ShopVisitCount", c.shopVisitCount);
+      engine::Prefs::SetInt("ShouldOpenShop", 1);
+    }
+    // The skipped mini-game has levels of its own behind it.
+    const std::string mod20Key(Brisko::Minigames::LevelManager(GameType::Mod20)->CounterKey());
+    engine::Prefs::SetInt(mod20Key, 4);
+    BootFirstLevel(shell);
+    for (int i = 0; i < c.levelsCompletedFirst; ++i) GameMaster::IncrementActiveLevel();
+    if (c.levelsCompletedFirst > 0) GameMaster::SetShouldOpenShop(false);
+    int activations = 0;
+    engine::ListenerId listener =
+        engine::SceneManager::ActiveSceneChanged().Add([&](const engine::Scene&, const engine::Scene&) { ++activations; });
+    ASSERT_TRUE(GameMaster::LoadActiveLevel());
+    ASSERT_TRUE(shell.game.StepUntil([&] { return activations > 0 && !shell.UI().IsLevelTransitionInProgress(); }, 600));
+    engine::SceneManager::ActiveSceneChanged().Remove(listener);
+    EXPECT_EQ(shell.ActiveScene(), c.scene);
+    EXPECT_EQ(shell.UI().CurrentLevelLabel(), c.label);
+    if (c.tab >= 0) {
+      EXPECT_EQ(Playframe::Shop()->selectedTab, c.tab);
+    }
+    if (c.level >= 0) {
+      EXPECT_EQ(GameMaster::GetActiveLevel(), c.level);
+    }
+    EXPECT_EQ(GameMaster::CompletedLevelCount(), c.levelsCompletedFirst);
+    EXPECT_EQ(engine::Prefs::GetInt(mod20Key), c.levelsCompletedFirst > 1 ? 5 : 4) << "Mod20's own counter";
+    if (!c.missing.empty()) {
+      EXPECT_EQ(engine::Prefs::GetInt("LastGameIndex"), 2) << "the stored index moved past it";
+    }
   }
 }
 

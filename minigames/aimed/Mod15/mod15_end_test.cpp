@@ -109,12 +109,9 @@ TEST(Mod15Ball, AStuckBallFailsEvenAfterABasket) {
   OnTheCourse(game);
   ThroughHoopOne(game, 0.6f, -1.0f);
   ASSERT_EQ(game.Controller().score, 1);
-  // At rest in the air, with no gravity: the engine still reports a resting body on the ground
-  // as moving at g·Δt/2 downward, so a ball on a terrace never reads as still.
-  Physics::SetGravity(Vector3::Zero());
-  game.Ball().SetPosition({1.9f, 3, 9});
-  game.Ball().SetVelocity(Vector3::Zero());
-  game.Game().StepSeconds(1.9);
+  // The ball came to rest on the terrace under the hoop, with gravity on: it reads as still.
+  EXPECT_LT(game.Ball().Velocity().Magnitude(), 0.01f);
+  game.Game().StepSeconds(1.5);
   EXPECT_FALSE(game.Controller().gameOver) << "not yet 2 s at rest";
   ASSERT_TRUE(game.StepUntilEnded(240));
   EXPECT_TRUE(game.Failed());

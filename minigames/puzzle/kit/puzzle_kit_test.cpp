@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/assets/Assets.h"
 #include "engine/core/object/GameObject.h"
 #include "engine/core/object/Transform.h"
 #include "engine/core/world/Content.h"
@@ -10,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/TestGame.h"
 #include "minigames/puzzle/kit/CameraRay.h"
+#include "minigames/puzzle/kit/FindOrCreateNamed.h"
+#include "minigames/puzzle/kit/FirstInstance.h"
 #include "minigames/puzzle/kit/LevelIndex.h"
 #include "minigames/puzzle/kit/PuzzleColour.h"
 
@@ -85,6 +88,55 @@ TEST(CastFromMainCamera, WithoutACameraMissesAndLogsOncePerScene) {
   ASSERT_TRUE(game.LoadScene("NoCamera"));
   EXPECT_FALSE(CastFromMainCamera({540, 960}, 1000, LayerMask::Everything, hit));
   EXPECT_EQ(game.Log().Count(LogLevel::Error), 2u) << "a new scene reports again";
+}
+
+struct Marker : Component {};
+
+Content EmptyContent() {
+  Content content;
+  content.AddScene("Empty", [](Scene&) {});
+  return content;
+}
+
+TEST(FirstInstance, TheFirstClaimWinsUntilItsComponentIsDestroyed) {
+  engine::testing::TestGame game(EmptyContent());
+  ASSERT_TRUE(game.Boot("Empty"));
+  EXPECT_FALSE(FirstInstance<Marker>::Get()) << "a fresh world starts empty";
+  auto* first = GameObject::Create("First")->AddComponent<Marker>();
+  auto* second = GameObject::Create("Second")->AddComponent<Marker>();
+  EXPECT_TRUE(FirstInstance<Marker>::Claim(first));
+  EXPECT_FALSE(FirstInstance<Marker>::Claim(second));
+  EXPECT_EQ(FirstInstance<Marker>::Get().Get(), first);
+  game.Step(1);
+  EXPECT_NE(second->GetGameObject()->GetComponent<Marker>(), nullptr) << "a losing claim destroys nothing";
+  Destroy(first->GetGameObject());
+  game.Step(1);
+  EXPECT_FALSE(FirstInstance<Marker>::Get()) << "a destroyed component reads as empty";
+  EXPECT_TRUE(FirstInstance<Marker>::Claim(second));
+  EXPECT_EQ(FirstInstance<Marker>::Get().Get(), second);
+}
+
+TEST(FindOrCreateNamed, FindsCreatesOnceAndCompletesABareObject) {
+  engine::testing::TestGame game(EmptyContent());
+  ASSERT_TRUE(game.Boot("Empty"));
+  // None there: two calls make one object with one component.
+  Marker* made = FindOrCreateNamed<Marker>("Events");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(FindOrCreateNamed<Marker>("Events"), made);
+  int named = 0;
+  ForEachRoot([&](GameObject* root) {
+    named += root->Name() == "Events";
+    return true;
+  });
+  EXPECT_EQ(named, 1);
+  // An existing object with the component is found as it is.
+  auto* existing = GameObject::Create("Kept")->AddComponent<Marker>();
+  EXPECT_EQ(FindOrCreateNamed<Marker>("Kept"), existing);
+  // A bare object gets the component.
+  GameObject* bare = GameObject::Create("Bare");
+  Marker* added = FindOrCreateNamed<Marker>("Bare");
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->GetGameObject(), bare);
 }
 
 }  // namespace

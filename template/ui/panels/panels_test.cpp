@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -10,6 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Selectable.h"
+#include "engine/testing/Fixtures.h"
+#include "template/save/SaveFile.h"
+#include "template/shop/ShopModule.h"
 #include "template/ui/testing/UiTestHub.h"
 
 using namespace engine;
@@ -34,6 +38,7 @@ struct ShellHooks {
     };
     ui->RestartLevelButtonClicked = [this, ui] {
       ++restart;
+      order.push_back("restart");
       ui->FadeToScene("First");
       return true;
     };
@@ -47,7 +52,10 @@ struct ShellHooks {
       placement = where;
     };
     ui->InterstitialAdTrigger = [this] { ++trigger; };
-    ui->InterstitialSkipper = [this] { ++skipper; };
+    ui->InterstitialSkipper = [this] {
+      ++skipper;
+      order.push_back("skipper");
+    };
   }
   void Deliver(bool watched) {
     auto done = pending;
@@ -58,7 +66,7 @@ struct ShellHooks {
 
 struct PanelHub : UiTestHub {
   ShellHooks hooks;
-  PanelHub() { hooks.Install(ui); }
+  explicit PanelHub(const std::string& dataDir = {}) : UiTestHub(dataDir) { hooks.Install(ui); }
   void Click(const Ref<Button>& button) {
     ASSERT_TRUE(button);
     button->Click();
@@ -191,13 +199,26 @@ TEST(LevelFailedPanel, CountdownRunsOutOnceAndHoldsWhileAVideoIsPending) {
   EXPECT_EQ(hub.hooks.next, 0);
 }
 
-TEST(LevelFailedPanel, TransparentContinueLabelIgnoresTheCountdown) {
-  PanelHub hub;
-  hub.ui->SetLevelFailedAnimation(UIModule::LevelFailedAnim::Advanced);
-  hub.ui->levelFailedContinueButton->GetGameObject()->GetComponentInChildren<RichText>(true)->SetAlpha(0.05f);
-  hub.ui->Show(UIElementType::LevelFailedMenu);
-  hub.game.StepSeconds(7);
-  EXPECT_EQ(hub.hooks.next, 0);
+TEST(LevelFailedPanel, TransparentContinueLabelIgnoresTheCountdownAndTaps) {
+  // (label alpha, whether continue acts)
+  for (auto [alpha, acts] : {std::pair{0.05f, false}, std::pair{0.1f, false}, std::pair{0.2f, true}}) {
+    SCOPED_TRACE(::testing::Message() << "label alpha " << alpha);
+    for (auto variant : {UIModule::LevelFailedAnim::Simple, UIModule::LevelFailedAnim::Advanced}) {
+      SCOPED_TRACE(variant == UIModule::LevelFailedAnim::Simple ? "simple, tapped" : "advanced, countdown");
+      PanelHub hub;
+      hub.ui->SetLevelFailedAnimation(variant);
+      hub.ui->levelFailedContinueButton->GetGameObject()->GetComponentInChildren<RichText>(true)->SetAlpha(alpha);
+      hub.ui->Show(UIElementType::LevelFailedMenu);
+      if (variant == UIModule::LevelFailedAnim::Simple) {
+        hub.game.StepSeconds(0.3);
+        EXPECT_TRUE(hub.driver.Tap("LevelFailedContinueButton"));
+      } else {
+        hub.game.StepSeconds(7);
+      }
+      EXPECT_EQ(hub.hooks.next, acts ? 1 : 0);
+      EXPECT_EQ(hub.ui->levelFailedContinueButton->Interactable(), !acts);
+    }
+  }
 }
 
 TEST(LevelEndPanels, InterstitialTriggerOnShowAndSkipperOnContinue) {
@@ -266,6 +287,134 @@ TEST(BonusRewardPanel, ContinueThenVideoRequestsNoVideo) {
   hub.ui->OnBonusV1VideoPressed();
   hub.ui->OnBonusV2VideoClicked();
   EXPECT_EQ(hub.hooks.rewarded, 0);
+}
+
+// A watched bonus video pays amount x multiplier into the wallet, saves it at once, flies 30 coins
+// from the amount with spread 75 and shows the completed panel 1.5 s later.
+TEST(BonusRewardPanel, AWatchedVideoPaysSavesAndFliesTheCoins) {
+  struct Case {
+    const char* name;
+    bool secondVariant;
+    float stickAngle;
+    int amount;
+    int64_t paid;
+  };
+  const Case cases[] = {
+      {"stick at 20 degrees, x4", false, 20, 30, 120},
+      {"stick at the centre, x5", false, 0, 100, 500},
+      {"second variant, x3", true, 0, 30, 90},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::TempDir folder("panels-bonus");
+    PanelHub hub(folder.Path());
+    ShopModule* shop = Playframe::Shop();
+    ASSERT_NE(shop, nullptr);
+    shop->IncrementCoins(7, true);
+    hub.ui->SetTotalCoins(7, false);
+    hub.ui->SetBonusLevelRewardV2Enabled(c.secondVariant);
+    hub.ui->SetBonusLevelRewardAmount(c.amount);
+    hub.ui->Show(UIElementType::BonusLevelRewardMenu);
+    hub.game.StepSeconds(0.6);
+    if (c.secondVariant) {
+      hub.Click(hub.ui->bonusLevelRewardV2AdButton);
+    } else {
+      EXPECT_TRUE(hub.driver.Tap("BonusLevelRewardV1AdButton"));
+      hub.ui->bonusLevelRewardBarStick->GetTransform()->SetLocalEulerAngles({0, 0, c.stickAngle});
+    }
+    const size_t flyingBefore = hub.ui->activeSpawnedCoins.size();
+    hub.hooks.Deliver(true);
+
+    EXPECT_EQ(shop->Coins(), 7 + c.paid);
+    SaveFile file(ShopModule::SAVE_FILE_NAME, ShopModule::SaveData::Class());
+    auto saved = file.Load();
+    ASSERT_TRUE(saved) << "saved at once";
+    EXPECT_EQ(ShopModule::SaveData::FromValues(*saved).coins, 7 + c.paid);
+
+    RichText* amountText = c.secondVariant ? hub.ui->bonusLevelRewardV2Amount.Get() : hub.ui->bonusLevelRewardV1Amount.Get();
+    EXPECT_EQ(amountText->Text(), std::to_string(c.paid));
+    ASSERT_EQ(hub.ui->activeSpawnedCoins.size() - flyingBefore, 30u);
+    const Vector3 from = amountText->GetTransform()->Position();
+    float farthest = 0;
+    for (size_t i = flyingBefore; i < hub.ui->activeSpawnedCoins.size(); ++i) {
+      const Vector3 p = hub.ui->activeSpawnedCoins[i]->GetTransform()->Position();
+      farthest = std::max(farthest, std::hypot(p.x - from.x, p.y - from.y));
+    }
+    EXPECT_LE(farthest, 75.0f + 1e-3f);
+    EXPECT_GT(farthest, 30.0f) << "spread 75, not the default 30";
+    EXPECT_EQ(hub.hooks.skipper, 1);
+    EXPECT_TRUE(hub.ui->bonusLevelRewardGiven);
+
+    hub.game.StepSeconds(1.4);
+    EXPECT_FALSE(hub.ui->IsVisible(UIElementType::LevelCompletedMenu)) << "not before 1.5 s";
+    hub.game.StepSeconds(0.3);
+    EXPECT_TRUE(hub.ui->IsVisible(UIElementType::LevelCompletedMenu));
+    EXPECT_EQ(hub.ui->DisplayedTotalCoins, 7 + c.paid) << "the flown coins carry the whole reward";
+  }
+}
+
+// A declined video gives back the control that asked for it, pays nothing and moves on nowhere;
+// the control then asks again.
+TEST(LevelEndPanels, ADeclinedVideoGivesItsControlBack) {
+  enum class Video { Retry, Bonus1, Bonus2 };
+  for (Video video : {Video::Retry, Video::Bonus1, Video::Bonus2}) {
+    SCOPED_TRACE(static_cast<int>(video));
+    PanelHub hub;
+    const int64_t coins = Playframe::Shop()->Coins();
+    Ref<Button> control;
+    std::function<void()> press;
+    if (video == Video::Retry) {
+      hub.ui->Show(UIElementType::LevelFailedMenu);
+      control = hub.ui->levelFailedRestartButtonRewarded;
+      press = [&] { hub.Click(control); };
+    } else {
+      hub.ui->SetBonusLevelRewardV2Enabled(video == Video::Bonus2);
+      hub.ui->Show(UIElementType::BonusLevelRewardMenu);
+      control = video == Video::Bonus1 ? hub.ui->bonusLevelRewardV1AdDummyButton : hub.ui->bonusLevelRewardV2AdButton;
+      press = [&] {
+        if (video == Video::Bonus1) {
+          hub.ui->OnBonusV1VideoPressed();
+        } else {
+          hub.Click(control);
+        }
+      };
+    }
+    hub.game.StepSeconds(0.3);
+    press();
+    ASSERT_EQ(hub.hooks.rewarded, 1);
+    EXPECT_FALSE(control->Interactable());
+    if (video == Video::Bonus1) {
+      EXPECT_FALSE(hub.ui->bonusLevelRewardBarStick->Enabled());
+    }
+    hub.hooks.Deliver(false);
+    EXPECT_TRUE(control->Interactable());
+    if (video == Video::Bonus1) {
+      EXPECT_TRUE(hub.ui->bonusLevelRewardBarStick->Enabled()) << "the stick swings again";
+    }
+    hub.game.StepSeconds(2);
+    EXPECT_EQ(Playframe::Shop()->Coins(), coins);
+    EXPECT_EQ(hub.hooks.restart, 0);
+    EXPECT_EQ(hub.hooks.skipper, 0);
+    EXPECT_FALSE(hub.ui->IsVisible(UIElementType::LevelCompletedMenu));
+    EXPECT_FALSE(hub.ui->bonusLevelRewardGiven);
+    press();
+    EXPECT_EQ(hub.hooks.rewarded, 2);
+  }
+}
+
+TEST(LevelFailedPanel, AWatchedRetryVideoRestartsThenSkipsTheInterstitial) {
+  PanelHub hub;
+  hub.ui->SetLevelFailedAnimation(UIModule::LevelFailedAnim::Advanced);
+  hub.ui->Show(UIElementType::LevelFailedMenu);
+  hub.game.StepSeconds(1.6);
+  hub.Click(hub.ui->levelFailedRestartButtonRewarded);
+  EXPECT_EQ(hub.hooks.placement, "level_fail_retry");
+  hub.hooks.Deliver(true);
+  EXPECT_EQ(hub.hooks.order, (std::vector<std::string>{"restart", "skipper"}));
+  EXPECT_FALSE(hub.ui->levelFailedContinueButton->Interactable());
+  hub.game.StepSeconds(8);
+  EXPECT_EQ(hub.hooks.next, 0) << "the countdown stopped";
+  EXPECT_EQ(hub.hooks.restart, 1);
 }
 
 TEST(LevelEndPanels, RefusedPressLeavesEveryButtonAsItWas) {

@@ -14,15 +14,22 @@
 namespace ui_testing {
 
 struct UiTestHub {
-  engine::testing::TestGame game{template_testing::HubContent()};
+  engine::testing::TestGame game;
   engine::testing::UiDriver driver{game};
   PlayframeNamespace::UIModule* ui = nullptr;
 
-  UiTestHub() {
+  // With a data folder the saves reach files there; without one they stay in memory.
+  explicit UiTestHub(const std::string& dataDir = {}) : game(template_testing::HubContent(), Options(dataDir)) {
     game.Boot();
     ui = Playframe::UI();
     engine::Time::SetTimeScale(0);
     game.Step();
+  }
+
+  static engine::testing::TestGame::Options Options(const std::string& dataDir) {
+    engine::testing::TestGame::Options options;
+    options.dataDir = dataDir;
+    return options;
   }
 
   engine::GameObject* Object(UIElementType type) {
