@@ -168,7 +168,7 @@ void CableHandle::PointerReleased(float x) {
 void CableHandle::FixedUpdate() {
   auto manager = GameManager::Instance();
   if (!manager || manager->GameState() == GameManager::State::ShufflingCables) return;
-  const float dt = Time::DeltaTime();
+  const float dt = Time::FixedDeltaTime();
   const float k = 6 * dt;
   Transform* t = GetTransform();
   Vector3 p = t->Position();

@@ -302,3 +302,51 @@ TEST(NetKnotsFlow, TheSocketSwitchTurnsThenLights) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace net_knots_test;
+
+TEST(NetKnotsMotion, ReleasedPlugsCloseTheirGapAndNothingMovesWhileShuffling) {
+  KnotsGame game(0);
+  game.Manager().heldScore = 1;
+  ASSERT_TRUE(game.StepUntilPlaying());
+  game.Game().StepSeconds(1.5);
+  GameManager& m = game.Manager();
+  CableHandle* plug = m.handles[0];
+  // Released towards x -1: each physics step closes 6 dt of the gap in x, z and y.
+  plug->PointerReleased(-1);
+  const float dt = Time::FixedDeltaTime();
+  const Vector3 before = plug->GetTransform()->Position();
+  plug->FixedUpdate();
+  const Vector3 after = plug->GetTransform()->Position();
+  EXPECT_NEAR(after.x, before.x + (-1 - before.x) * 6 * dt, 1e-5f);
+  EXPECT_NEAR(after.z, before.z + (plug->wireRestZoneZ - before.z) * 6 * dt, 1e-5f);
+  EXPECT_NEAR(after.y, before.y + (m.handlesPluggedYPos - before.y) * 6 * dt, 1e-5f);
+
+  // Tap-held: keeps x, heads for the movement zone and lifts along the curve to the top.
+  plug->PointerPressed();
+  m.swipeInput = false;
+  const float x = plug->GetTransform()->Position().x;
+  for (int i = 0; i < 400; ++i) plug->FixedUpdate();
+  EXPECT_FLOAT_EQ(plug->GetTransform()->Position().x, x);
+  EXPECT_NEAR(plug->GetTransform()->Position().z, m.wireMovementZone->Position().z, 1e-3f);
+  EXPECT_NEAR(plug->GetTransform()->Position().y, m.handlesUnpluggedYPos, 1e-3f);
+
+  // While shuffling the plug does nothing by itself.
+  m.SetGameState(GameManager::State::ShufflingCables);
+  const Vector3 still = plug->GetTransform()->Position();
+  plug->PointerReleased(1);
+  plug->FixedUpdate();
+  EXPECT_EQ(plug->GetTransform()->Position(), still);
+  m.SetGameState(GameManager::State::Playing);
+
+  // Zones at one z: the lift stays finite.
+  plug->TakeZones({0, 0.2f, 0}, {0, 0.2f, 0});
+  EXPECT_EQ(plug->wireMoveableAreaMultiplier, 0);
+  plug->PointerPressed();
+  plug->FixedUpdate();
+  EXPECT_TRUE(std::isfinite(plug->GetTransform()->Position().y));
+}
+
+}  // namespace
