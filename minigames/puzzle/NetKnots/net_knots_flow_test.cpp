@@ -163,7 +163,9 @@ TEST(NetKnotsFlow, PlugsPinTheirRopesRunOnStartUp) {
   plug->ChangePinnedParticle(list[20]);
   for (int k = 0; k < static_cast<int>(before.size()); ++k) {
     const bool own = std::find(list.begin(), list.end(), k) != list.end();
-    if (!own) EXPECT_EQ(solver->InvMasses()[k], before[static_cast<size_t>(k)]) << k;
+    if (!own) {
+      EXPECT_EQ(solver->InvMasses()[k], before[static_cast<size_t>(k)]) << k;
+    }
   }
   for (int i = 25; i < 30; ++i) EXPECT_EQ(solver->InvMasses()[list[i]], 10);
   for (int i = 16; i <= 20; ++i) EXPECT_EQ(solver->InvMasses()[list[i]], 0);

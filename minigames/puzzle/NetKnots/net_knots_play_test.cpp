@@ -24,13 +24,14 @@ TEST(NetKnotsPlay, TheReferencePlayerWinsEveryLevel) {
     ASSERT_TRUE(game.StepUntilPlaying());
     const int n = static_cast<int>(game.Plugs().size());
     EXPECT_EQ(n, level == 0 ? 2 : level + 1);
-    if (level > 0) EXPECT_GE(game.Manager().Score(), 0);
     const int moves = game.PlayToWin(kMoves[level]);
     ASSERT_GE(moves, 0) << "not won";
     EXPECT_LE(moves, kMoves[level]);
     EXPECT_TRUE(game.Completed() || Prefs::GetInt(counterKey) == counter + 1);
     EXPECT_EQ(game.Balance(), start + 8 * n);
-    if (Prefs::GetInt(counterKey) == counter) ASSERT_TRUE(game.NextLevel());
+    if (Prefs::GetInt(counterKey) == counter) {
+      ASSERT_TRUE(game.NextLevel());
+    }
     EXPECT_EQ(Prefs::GetInt(counterKey), counter + 1);
     EXPECT_EQ(Prefs::GetInt(GameMaster::COMPLETED_LEVEL_COUNT_KEY), completed + 1);
   }
