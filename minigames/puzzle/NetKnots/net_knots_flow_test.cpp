@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/rope/RopeFrame.h"
 #include "engine/rope/RopePath.h"
 #include "minigames/puzzle/NetKnots/LevelData.h"
 #include "minigames/puzzle/NetKnots/MommyHandsIK.h"
@@ -349,6 +350,49 @@ TEST(NetKnotsMotion, ReleasedPlugsCloseTheirGapAndNothingMovesWhileShuffling) {
   plug->PointerPressed();
   plug->FixedUpdate();
   EXPECT_TRUE(std::isfinite(plug->GetTransform()->Position().y));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace net_knots_test;
+
+TEST(NetKnotsRiders, TheClipRidesItsRopesSectionAndItsBoxStaysUpright) {
+  KnotsGame game(2);
+  game.Game().Step(3);
+  MoveWithRope* rider = game.Manager().cables[0]->GetComponentInChildren<MoveWithRope>(true);
+  ASSERT_NE(rider, nullptr);
+  ASSERT_TRUE(rider->plug);
+  game.Game().Step(1);
+  const RopeFrame f = rider->path->Section(rider->normalizedCoord);
+  EXPECT_NEAR((rider->GetTransform()->LocalPosition() - f.position).Magnitude(), 0, 1e-5f);
+  const Vector3 forward = rider->GetTransform()->LocalRotation() * Vector3::Forward();
+  EXPECT_NEAR((forward - f.tangent.Normalized()).Magnitude(), 0, 1e-3f);
+  const Vector3 up = rider->plug->Rotation() * Vector3::Up();
+  EXPECT_NEAR((up - Vector3::Up()).Magnitude(), 0, 1e-5f);
+}
+
+TEST(NetKnotsFlow, ASidewaysMoveOfATenthOfTheWidthMakesADrag) {
+  KnotsGame game(0);
+  game.Manager().heldScore = 1;
+  ASSERT_TRUE(game.StepUntilPlaying());
+  game.Game().StepSeconds(1.5);
+  GameManager& m = game.Manager();
+  CableHandle* plug = m.handles[0];
+  const Vector2 at = game.Screen(plug->handleCenter->Position());
+  game.Game().Press(at);
+  game.Game().Step(2);
+  EXPECT_FALSE(m.swipeInput);
+  game.Game().MoveTo({at.x + m.swipeMinSwipeAmount * 0.5f, at.y});
+  game.Game().Step(1);
+  EXPECT_FALSE(m.swipeInput);
+  game.Game().MoveTo({at.x + m.swipeMinSwipeAmount + 1, at.y});
+  game.Game().Step(1);
+  EXPECT_TRUE(m.swipeInput);
+  game.Game().Release();
+  game.Game().Step(1);
+  EXPECT_FALSE(plug->IsHeld) << "a drag ends at the release";
 }
 
 }  // namespace
