@@ -18,6 +18,7 @@
 #include "minigames/aimed/Wheel/WheelScene.h"
 #include "minigames/puzzle/CardMatching/CardMatchingScene.h"
 #include "minigames/puzzle/DrawLine/DrawLineScene.h"
+#include "minigames/puzzle/NetKnots/NetKnotsScene.h"
 #include "minigames/puzzle/Sort3D/Sort3DScene.h"
 #include "minigames/puzzle/SortIt/SortItScene.h"
 #include "template/content/PlayframeTemplate.h"
@@ -44,6 +45,8 @@ engine::Content BuildGameContent() {
   AddSort3DScene(content);
   AddCardMatchingScene(content);
   AddDrawLineScene(content);
+  // Not in the default order: a remote level order reaches it.
+  AddNetKnotsScene(content);
   AddJumpBallScene(content);
   AddBowlingScene(content);
   // No game type names StealBall: it is reached by its scene name only (--scene StealBall).
