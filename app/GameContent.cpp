@@ -9,12 +9,17 @@
 #include "minigames/aimed/FlappyDunk/FlappyDunkScene.h"
 #include "minigames/aimed/Mod15/Mod15Scene.h"
 #include "minigames/aimed/Mod18/Mod18Scene.h"
+#include "minigames/action/Bowling/BowlingScene.h"
 #include "minigames/action/JumpBall/JumpBallScene.h"
+#include "minigames/action/BallCloseCall/BallCloseCallScene.h"
 #include "minigames/action/StealBall/StealBallScene.h"
+#include "minigames/action/TapDunk/TapDunkScene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
 #include "minigames/aimed/Mod17/Mod17Scene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
 #include "minigames/puzzle/CardMatching/CardMatchingScene.h"
+#include "minigames/puzzle/DrawLine/DrawLineScene.h"
+#include "minigames/puzzle/NetKnots/NetKnotsScene.h"
 #include "minigames/puzzle/Sort3D/Sort3DScene.h"
 #include "minigames/puzzle/SortIt/SortItScene.h"
 #include "template/content/PlayframeTemplate.h"
@@ -41,9 +46,15 @@ engine::Content BuildGameContent() {
   AddSortItScene(content);
   AddSort3DScene(content);
   AddCardMatchingScene(content);
+  AddDrawLineScene(content);
+  // Not in the default order: a remote level order reaches it.
+  AddNetKnotsScene(content);
   AddJumpBallScene(content);
+  AddBowlingScene(content);
   // No game type names StealBall: it is reached by its scene name only (--scene StealBall).
   AddStealBallScene(content);
+  AddTapDunkScene(content);
+  AddBallCloseCallScene(content);
   AddMod8Scene(content);
   AddCatchTheBallScene(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.

@@ -272,7 +272,12 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
   if (body.inWorld_) return;
   body.world_ = this;
   body.inWorld_ = true;
-  bodies_.push_back(&body);
+  // Ancestors before descendants: poses are written back in this order, and a parent's write moves
+  // its children's transforms, so a child written first would be dragged off its simulated pose.
+  const auto firstDescendant = std::find_if(bodies_.begin(), bodies_.end(), [&](const Rigidbody* other) {
+    return other->GetTransform() != body.GetTransform() && other->GetTransform()->IsChildOf(body.GetTransform());
+  });
+  bodies_.insert(firstDescendant, &body);
   const btTransform pose = BodyPose(body);
   body.body_->setWorldTransform(pose);
   body.body_->setInterpolationWorldTransform(pose);

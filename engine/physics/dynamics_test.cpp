@@ -246,6 +246,38 @@ TEST(PhysicsWorld, ADynamicBodyUnderAStaticParentSimulatesInWorldSpace) {
   EXPECT_NEAR(p.z, 0.0f, 1e-3f);
 }
 
+// Poses are written back parents first, whatever order the bodies joined the world in: a child
+// written before its moving parent would be dragged along by the parent's write.
+TEST(PhysicsWorld, NestedDynamicBodiesMoveLikeFlatOnesInAnyJoiningOrder) {
+  for (const bool childFirst : {false, true}) {
+    TestGame game;
+    game.Boot();
+    GameObject* parent = GameObject::Create("Parent");
+    parent->GetTransform()->SetPosition({0, 5, 0});
+    GameObject* child = GameObject::Create("Child", parent->GetTransform());
+    child->GetTransform()->SetLocalPosition({1, 0, 0});
+    GameObject* flat = GameObject::Create("Flat");
+    flat->GetTransform()->SetPosition({1, 5, -10});  // far enough not to touch
+    child->AddComponent<SphereCollider>()->SetRadius(0.2f);
+    parent->AddComponent<SphereCollider>()->SetRadius(0.2f);
+    flat->AddComponent<SphereCollider>()->SetRadius(0.2f);
+    Rigidbody* parentBody = nullptr;
+    Rigidbody* childBody = nullptr;
+    if (childFirst) childBody = child->AddComponent<Rigidbody>();
+    parentBody = parent->AddComponent<Rigidbody>();
+    if (!childFirst) childBody = child->AddComponent<Rigidbody>();
+    Rigidbody* flatBody = flat->AddComponent<Rigidbody>();
+    Physics::IgnoreCollision(parent->GetComponent<Collider>(), child->GetComponent<Collider>());
+    parentBody->SetVelocity({0, 0, 2});  // the parent moves away sideways; the child falls straight
+    childBody->SetVelocity({0, 1, 0});
+    flatBody->SetVelocity({0, 1, 0});
+    game.StepSeconds(1);
+    const Vector3 d = child->GetTransform()->Position() - flat->GetTransform()->Position() - Vector3{0, 0, 10};
+    EXPECT_LT(d.Magnitude(), 1e-3f) << (childFirst ? "child joined first" : "parent joined first");
+    EXPECT_NEAR(parent->GetTransform()->Position().z, 2.0f, 0.02f);
+  }
+}
+
 TEST(PhysicsBadInput, RefusedValuesLogAndLeaveBodiesAndTransformsFinite) {
   TestGame game;
   game.Boot();

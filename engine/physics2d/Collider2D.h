@@ -1,4 +1,6 @@
 #pragma once
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "engine/core/math/Vector2.h"
@@ -46,6 +48,8 @@ class Collider2D : public Component {
   void ShapeChanged();
   // Shared by the shapes: one fixture from a filled-in definition.
   void AddFixture(b2Body& body, b2FixtureDef& def);
+  // Room for `n` shapes, so that rebuilding up to that many allocates nothing here.
+  void ReserveShapes(int n) { fixtures_.reserve(static_cast<size_t>(n > 0 ? n : 0)); }
 
  private:
   friend class Physics2DWorld;
@@ -100,19 +104,28 @@ class PolygonCollider2D final : public Collider2D {
 
 // An open line through its points, solid from both sides. The list can be edited live. Points
 // closer to their predecessor than the solver's tolerance are dropped; fewer than two distinct
-// points leave the collider empty.
+// points leave the collider empty. The points are copied into kept storage, so a line edited every
+// frame allocates nothing once `Reserve` has made room for it.
 class EdgeCollider2D final : public Collider2D {
  public:
   const std::vector<Vector2>& Points() const { return points_; }
-  void SetPoints(std::vector<Vector2> points);
+  // Refused, logged, when any point is not finite.
+  void SetPoints(std::span<const Vector2> points);
+  void SetPoints(std::initializer_list<Vector2> points) { SetPoints(std::span<const Vector2>(points.begin(), points.size())); }
+  // Room for `n` points in the list, the cleaning scratch and the shapes.
+  void Reserve(int n);
   // The points that reach the solver after cleaning.
-  static std::vector<Vector2> CleanPoints(const std::vector<Vector2>& points);
+  static std::vector<Vector2> CleanPoints(std::span<const Vector2> points);
+  // The same into `out` (cleared first), which keeps its room.
+  static void CleanPoints(std::span<const Vector2> points, std::vector<Vector2>& out);
 
  protected:
   void AddShapes(b2Body& body, b2FixtureDef& def, const Vector2& origin, float angle, const Vector2& scale) override;
 
  private:
   std::vector<Vector2> points_{{-0.5f, 0}, {0.5f, 0}};
+  std::vector<Vector2> scratch_;
+  std::vector<Vector2> placed_;
 };
 
 }  // namespace engine

@@ -158,33 +158,46 @@ void PolygonCollider2D::AddShapes(b2Body& body, b2FixtureDef& def, const Vector2
   AddFixture(body, def);
 }
 
-std::vector<Vector2> EdgeCollider2D::CleanPoints(const std::vector<Vector2>& points) {
+std::vector<Vector2> EdgeCollider2D::CleanPoints(std::span<const Vector2> points) {
   std::vector<Vector2> clean;
-  clean.reserve(points.size());
-  for (const Vector2& p : points) {
-    if (!Finite(p)) continue;
-    if (!clean.empty() && (p - clean.back()).SqrMagnitude() <= b2_linearSlop * b2_linearSlop) continue;
-    clean.push_back(p);
-  }
+  CleanPoints(points, clean);
   return clean;
 }
 
-void EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
+void EdgeCollider2D::CleanPoints(std::span<const Vector2> points, std::vector<Vector2>& out) {
+  out.clear();
+  out.reserve(points.size());
+  for (const Vector2& p : points) {
+    if (!Finite(p)) continue;
+    if (!out.empty() && (p - out.back()).SqrMagnitude() <= b2_linearSlop * b2_linearSlop) continue;
+    out.push_back(p);
+  }
+}
+
+void EdgeCollider2D::SetPoints(std::span<const Vector2> points) {
   for (const Vector2& p : points) {
     if (Refuse(!Finite(p), "EdgeCollider2D points must be finite")) return;
   }
-  points_ = std::move(points);
+  points_.assign(points.begin(), points.end());
   ShapeChanged();
 }
 
+void EdgeCollider2D::Reserve(int n) {
+  const size_t room = static_cast<size_t>(n > 0 ? n : 0);
+  points_.reserve(room);
+  scratch_.reserve(room);
+  placed_.reserve(room);
+  ReserveShapes(n > 1 ? n - 1 : 0);
+}
+
 void EdgeCollider2D::AddShapes(b2Body& body, b2FixtureDef& def, const Vector2& origin, float angle, const Vector2& scale) {
-  std::vector<Vector2> clean = CleanPoints(points_);
-  for (Vector2& p : clean) p = origin + Rotate(Scale(p + Offset(), scale), angle);
+  CleanPoints(points_, scratch_);
+  for (Vector2& p : scratch_) p = origin + Rotate(Scale(p + Offset(), scale), angle);
   // Scaling can bring points together again.
-  clean = CleanPoints(clean);
-  for (size_t i = 0; i + 1 < clean.size(); ++i) {
+  CleanPoints(scratch_, placed_);
+  for (size_t i = 0; i + 1 < placed_.size(); ++i) {
     b2EdgeShape edge;
-    edge.SetTwoSided(ToB2(clean[i]), ToB2(clean[i + 1]));
+    edge.SetTwoSided(ToB2(placed_[i]), ToB2(placed_[i + 1]));
     def.shape = &edge;
     AddFixture(body, def);
   }

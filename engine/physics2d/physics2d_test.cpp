@@ -7,6 +7,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2DWorld.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestGame.h"
 
 namespace engine {
@@ -80,6 +81,39 @@ TEST(Edge2D, CleaningTable) {
       {{{0, 0}, {1, 0}, {1, 1e-6f}, {2, 0}}, 3},
   };
   for (const Case& c : cases) EXPECT_EQ(EdgeCollider2D::CleanPoints(c.in).size(), c.kept);
+}
+
+// A line drawn point by point: every edit copies into the collider's kept room and every rebuild
+// cleans into kept scratch lists, so once `Reserve` has run a 256-point stroke allocates nothing.
+TEST(Edge2D, AReservedStrokeOf256PointsAllocatesNothing) {
+  TestGame game;
+  game.Boot();
+  auto* edge = GameObject::Create("Stroke")->AddComponent<EdgeCollider2D>();
+  constexpr int kPoints = 256;
+  edge->Reserve(kPoints);
+  std::vector<Vector2> stroke;
+  stroke.reserve(kPoints);
+  stroke.push_back({-6, 0});
+  engine::testing::CountAllocations count;
+  for (int i = 1; i < kPoints; ++i) {
+    stroke.push_back({-6 + 0.05f * static_cast<float>(i), 0.02f * static_cast<float>(i % 7)});
+    edge->SetPoints(stroke);
+    Physics2D::World().SyncTransforms();
+  }
+  EXPECT_EQ(count.Count(), 0u);
+  EXPECT_EQ(edge->ShapeCount(), kPoints - 1);
+  EXPECT_EQ(edge->Points().size(), static_cast<size_t>(kPoints));
+}
+
+TEST(Edge2D, NonFinitePointsAreRefusedAndTheLineKept) {
+  TestGame game;
+  game.Boot();
+  auto* edge = GameObject::Create("Edge")->AddComponent<EdgeCollider2D>();
+  edge->SetPoints({{0, 0}, {1, 0}});
+  const std::vector<Vector2> bad{{0, 0}, {std::nanf(""), 1}, {2, 0}};
+  edge->SetPoints(bad);
+  EXPECT_EQ(edge->Points(), (std::vector<Vector2>{{0, 0}, {1, 0}}));
+  EXPECT_TRUE(game.Log().Contains(LogLevel::Error, "must be finite"));
 }
 
 TEST(Edge2D, TooFewDistinctPointsLeaveItEmptyAndLiveEditsRebuild) {

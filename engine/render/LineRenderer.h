@@ -30,6 +30,8 @@ class LineRenderer : public Renderer {
   // Replaces every point (the count follows); refused, logged, when any point is not finite.
   void SetPositions(const std::vector<Vector3>& positions);
   const std::vector<Vector3>& Positions() const { return positions_; }
+  // Room for `n` points, so that growing the line up to that count allocates nothing.
+  void ReservePositions(int n) { positions_.reserve(static_cast<size_t>(n > 0 ? n : 0)); }
   // The width a fraction t along the line, widths lerped and multiplied.
   float WidthAt(float t) const;
 

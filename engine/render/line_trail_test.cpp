@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/LineRenderer.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestGame.h"
 
 using namespace engine;
@@ -34,6 +35,22 @@ TEST(LineRenderer, PointsCountAndBadIndices) {
   line->endWidth = 0;
   line->widthMultiplier = 2;
   EXPECT_FLOAT_EQ(line->WidthAt(0.5f), 1.0f);
+}
+
+TEST(LineRenderer, ReservedPositionsGrowWithoutAllocating) {
+  TestGame game;
+  game.Boot();
+  auto* line = GameObject::Create("Stroke")->AddComponent<LineRenderer>();
+  line->ReservePositions(256);
+  engine::testing::CountAllocations count;
+  for (int i = 1; i <= 256; ++i) {
+    line->SetPositionCount(i);
+    line->SetPosition(i - 1, {0.05f * static_cast<float>(i), 0, 0});
+  }
+  line->SetPositionCount(0);
+  line->SetPositionCount(2);
+  EXPECT_EQ(count.Count(), 0u);
+  EXPECT_EQ(line->PositionCount(), 2);
 }
 
 TEST(TrailRenderer, FollowsItsObjectFadesAfterItsTimeAndClears) {

@@ -19,6 +19,8 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"Mod15", 8, "Obstacle"},
     {"Mod15", 9, "Ball"},
     {"Sort3DGame", 15, "DragPlace"},
+    {"YetAnotherCPIGame", 11, "Crowd"},
+    {"YetAnotherCPIGame", 12, "CrowdTrigger"},
     {"Mod8Scene", 9, "Ball"},
     {"CatchTheBall", 9, "Ball"},
     {"Mod17Game", 9, "Ball"},
