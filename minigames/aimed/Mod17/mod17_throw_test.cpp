@@ -338,5 +338,66 @@ TEST(Mod17Tutorial, ShownAndStoredOnlyOnLevelOneWithoutTheKeyAndHiddenByTheFirst
   }
 }
 
+
+TEST(Mod17Target, EveryEntryOfABallPaysAndOtherLayersPayNothing) {
+  struct Row {
+    const char* name;
+    int layer;  // 0: "Ball", 1: "SelectedBall", else that layer
+    int entries;
+    int coins;
+  };
+  const Row rows[] = {{"a resting ball pushed in", 0, 1, 5}, {"a thrown ball", 1, 1, 5}, {"a double entry", 0, 2, 10},
+                      {"another layer", 3, 1, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Mod17Game game(AtLevel(0));
+    Mod17Controller& c = game.Controller();
+    Ball* ball = game.Balls()[0];
+    ball->GetGameObject()->SetLayer(row.layer == 0 ? BallLayer() : row.layer == 1 ? SelectedBallLayer() : row.layer);
+    Rigidbody* body = ball->ballRigidbody.Get();
+    body->SetIsKinematic(true);
+    const Vector3 inside = c.hoops[0]->GetTransform()->Position() + Vector3{0, -0.22f, 0};
+    const size_t pulses = game.Haptics().size();
+    for (int i = 0; i < row.entries; ++i) {
+      body->MovePosition(inside + Vector3{0, 0, 1.0f});
+      game.Game().Step(3);
+      body->MovePosition(inside);
+      game.Game().Step(3);
+    }
+    EXPECT_EQ(c.totalFanCount, row.coins);
+    EXPECT_EQ(game.Haptics().size() - pulses, static_cast<size_t>(row.coins / 5));
+    if (row.coins > 0) EXPECT_EQ(game.Haptics().back(), HapticKind::LightImpact);
+  }
+}
+
+TEST(Mod17Throw, ASleepingBallIsNudgedUpAndBackUnlessItLiesBelowTheFloor) {
+  for (bool below : {false, true}) {
+    SCOPED_TRACE(below ? "below y 0" : "on the floor");
+    Mod17Game game(AtLevel(0));
+    Ball* ball = game.Balls()[0];
+    ball->onGround = false;
+    ball->CheckIfItsOnGround();
+    Rigidbody* body = ball->ballRigidbody.Get();
+    if (below) {
+      body->SetIsKinematic(true);
+      body->SetUseGravity(false);
+      body->MovePosition({-0.7f, -0.5f, -2.6f});
+      game.Game().Step(2);
+      body->SetIsKinematic(false);
+    }
+    const Vector3 rest = ball->GetTransform()->Position();
+    ASSERT_TRUE(game.Game().StepUntil([&] { return body->Velocity() == Vector3::Zero(); }, 600));
+    const Vector3 still = ball->GetTransform()->Position();
+    game.Game().StepSeconds(0.12);
+    const Vector3 after = ball->GetTransform()->Position();
+    if (below) {
+      EXPECT_NEAR(after.y, still.y, 0.01f);
+    } else {
+      EXPECT_NEAR(after.z, still.z - 0.3f, 0.03f);
+    }
+    (void)rest;
+  }
+}
+
 }  // namespace
 }  // namespace mod17_test
