@@ -12,6 +12,7 @@
 #include "engine/ui/RichText.h"
 #include "minigames/aimed/Mod17/EventManager.h"
 #include "minigames/aimed/Mod17/GUIManager.h"
+#include "minigames/aimed/Mod17/InputManager.h"
 #include "minigames/aimed/Mod17/mod17_test_support.h"
 #include "template/core/Playframe.h"
 #include "template/ui/UIModule.h"
@@ -397,6 +398,17 @@ TEST(Mod17Throw, ASleepingBallIsNudgedUpAndBackUnlessItLiesBelowTheFloor) {
     }
     (void)rest;
   }
+}
+
+TEST(Mod17Faults, ARelayGoneBeforeTheControllerLeavesNothingToClearAndTheRulesStillComeBack) {
+  Mod17Game game(AtLevel(1));
+  Destroy(InputManager::Instance()->GetGameObject());
+  game.Game().Step(1);
+  ASSERT_FALSE(InputManager::Instance());
+  ASSERT_TRUE(game.Game().LoadScene(EMPTY_SCENE));
+  game.Game().Step(2);
+  EXPECT_FALSE(Mod17Controller::Instance());
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(BallLayer(), SelectedBallLayer()));
 }
 
 }  // namespace
