@@ -92,7 +92,7 @@ RichText* Label(const std::string& name, Transform* parent, float size, const Co
 Image* Icon(const std::string& name, Transform* parent, Vector2 at, const Color& color) {
   GameObject* object = GameObject::Create(name, parent);
   RectTransform& rect = RectTransform::Of(*object);
-  rect.SetSizeDelta({80, 80});
+  rect.SetSizeDelta({64, 64});
   rect.SetAnchoredPosition(at);
   auto* image = object->AddComponent<Image>();
   image->SetColor(color);
@@ -107,9 +107,9 @@ GameObject* IconRow(const std::string& name, Transform* canvas, int count, float
   RectTransform& rect = RectTransform::Of(*panel);
   rect.SetAnchors({0.5f, 1}, {0.5f, 1});
   rect.SetAnchoredPosition({0, y});
-  rect.SetSizeDelta({110.0f * static_cast<float>(count), 100});
+  rect.SetSizeDelta({90.0f * static_cast<float>(count), 80});
   for (int i = 0; i < count; ++i) {
-    const Vector2 at{110.0f * (static_cast<float>(i) - 0.5f * static_cast<float>(count - 1)), 0};
+    const Vector2 at{90.0f * (static_cast<float>(i) - 0.5f * static_cast<float>(count - 1)), 0};
     Image* g = Icon(name + " green " + std::to_string(i), panel->GetTransform(), at, kGreenIcon);
     if (green) green->emplace_back(g);
     dark.emplace_back(Icon(name + " dark " + std::to_string(i), panel->GetTransform(), at, kDarkIcon));
@@ -284,9 +284,9 @@ void BuildMod8SwipeScene(Scene&, const Mod8SwipeLayout& layout) {
   floor->SetTag(Brisko::AimedShot::ThrowScriptTest::RESPAWN_TAG);
 
   // Progress: one icon per hoop at the top; level 0 shows its own panel of three.
-  IconRow("HoopIcons", canvas, layout.rowIcons, -270, manager->darkImageUI, &manager->greenImageUI);
+  IconRow("HoopIcons", canvas, layout.rowIcons, -390, manager->darkImageUI, &manager->greenImageUI);
   std::vector<Ref<Image>> levelOneGreen;
-  GameObject* levelOne = IconRow("LevelOneIcons", canvas, layout.levelOneIcons, -270, manager->darkImageUILevelOne, &levelOneGreen);
+  GameObject* levelOne = IconRow("LevelOneIcons", canvas, layout.levelOneIcons, -390, manager->darkImageUILevelOne, &levelOneGreen);
   levelOne->SetActive(false);
   manager->levelOneUiIcon = levelOne;
 

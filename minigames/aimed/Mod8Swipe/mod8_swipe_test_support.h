@@ -22,12 +22,16 @@ struct SwipeOptions {
   int level = 2;
   bool tutorialSeen = true;
   Mod8SwipeLayout layout;
+  // The screen the touches and the hoops' screen points use.
+  float screenWidth = 1080, screenHeight = 1920;
 };
 
 inline MinigameGameOptions GameOptions(const SwipeOptions& options) {
   MinigameGameOptions game;
   game.type = Brisko::GameType::Mod8Swipe;
   game.activeLevel = options.level;
+  game.game.screenWidth = options.screenWidth;
+  game.game.screenHeight = options.screenHeight;
   if (options.tutorialSeen) game.prefs.push_back({GameManager::TUTORIAL_KEY, 1});
   const Mod8SwipeLayout layout = options.layout;
   game.addScenes = [layout](Content& content) { AddMod8SwipeScene(content, layout); };
