@@ -284,9 +284,9 @@ void BuildMod8SwipeScene(Scene&, const Mod8SwipeLayout& layout) {
   floor->SetTag(Brisko::AimedShot::ThrowScriptTest::RESPAWN_TAG);
 
   // Progress: one icon per hoop at the top; level 0 shows its own panel of three.
-  IconRow("HoopIcons", canvas, layout.rowIcons, -390, manager->darkImageUI, &manager->greenImageUI);
+  IconRow("HoopIcons", canvas, layout.rowIcons, -420, manager->darkImageUI, &manager->greenImageUI);
   std::vector<Ref<Image>> levelOneGreen;
-  GameObject* levelOne = IconRow("LevelOneIcons", canvas, layout.levelOneIcons, -390, manager->darkImageUILevelOne, &levelOneGreen);
+  GameObject* levelOne = IconRow("LevelOneIcons", canvas, layout.levelOneIcons, -420, manager->darkImageUILevelOne, &levelOneGreen);
   levelOne->SetActive(false);
   manager->levelOneUiIcon = levelOne;
 
