@@ -5,6 +5,8 @@
 // per frame after the first shot cycle (target: 0). Baskets are taken back before the winning one,
 // so no steady frame runs the prediction; when the five shots are spent the level is loaded again
 // with the timer paused. BM_LevelFrame/Mod18Prediction times the launch frames that do predict.
+// BM_LevelFrame/Mod18v2 plays level 5 of the rail scene (both obstacles, both slingshots) the same
+// way, with every shot from the centre slingshot a rail shot (x 1.55) that rides the rail.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +19,7 @@
 #include "engine/core/time/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/TestGame.h"
+#include "minigames/aimed/Mod18/BallMod18v2.h"
 #include "minigames/aimed/Mod18/Mod18.h"
 #include "minigames/aimed/Mod18/Mod18Scene.h"
 #include "minigames/aimed/Mod18/ObstacleMod18.h"
@@ -38,14 +41,25 @@ constexpr float kFlight = 1.394f;
 constexpr float kFullPullY = 0.25f + 9.25f / 3.0f;
 const Vector2 kTouch{700, 700};
 
-Content Mod18BenchContent() {
+// Which scene and level a run plays.
+struct RunScene {
+  const char* name;
+  Brisko::GameType type;
+  const char* managerKey;
+  int level;
+  bool railShots;
+};
+const RunScene kMod18{"Mod18", Brisko::GameType::Mod18, "Mod18LevelManager", 3, false};
+const RunScene kMod18v2{"Mod18v2", Brisko::GameType::Mod18v2, "Mod18v2LevelManager", 4, true};
+
+Content Mod18BenchContent(const RunScene& scene) {
   Content content;
   RegisterTemplate(content);
   RegisterShell(content);
   AddMod18Scenes(content);
-  content.BeforeFirstScene("mod18 bench order", [] {
-    GameMaster::SetMinigameOrder({Brisko::GameType::Mod18});
-    Prefs::SetInt("Mod18LevelManager", 3);
+  content.BeforeFirstScene("mod18 bench order", [scene] {
+    GameMaster::SetMinigameOrder({scene.type});
+    Prefs::SetInt(scene.managerKey, scene.level);
     Prefs::SetInt(Brisko::TutorialFlags::Mod18TutorialKey, 1);
   });
   return content;
@@ -53,8 +67,8 @@ Content Mod18BenchContent() {
 
 class Mod18Run {
  public:
-  Mod18Run() : game_(Mod18BenchContent()) {
-    game_.Boot("Mod18");
+  explicit Mod18Run(const RunScene& scene = kMod18) : scene_(scene), game_(Mod18BenchContent(scene)) {
+    game_.Boot(scene_.name);
     game_.Log().StopCapture();
     game_.StepSeconds(0.5);
     FirstShotCycle();
@@ -66,7 +80,7 @@ class Mod18Run {
   void Restart() {
     if (state_ != Idle) game_.Release();
     state_ = Idle;
-    game_.LoadScene("Mod18");
+    game_.LoadScene(scene_.name);
     game_.StepSeconds(0.5);
     FirstShotCycle();
   }
@@ -80,6 +94,7 @@ class Mod18Run {
       case Idle:
         if (s && s->IsActive() && s->pointerState == SlingshotMod18::Waiting) {
           game_.Press(kTouch);
+          railShot_ = scene_.railShots && std::fabs(s->ballLaunchPoint->Position().x) < 0.1f;
           state_ = Pulling;
           frames_ = 0;
         }
@@ -93,7 +108,15 @@ class Mod18Run {
         break;
     }
   }
-  void Frame() { game_.Step(1); }
+  void Frame() {
+    game_.Step(1);
+    Rigidbody* current = Mod18::Instance() ? Controller().ball.Get() : nullptr;
+    auto* rail = current ? current->GetGameObject()->GetComponent<BallMod18v2>() : nullptr;
+    const bool riding = rail && rail->animLocomotion;
+    rides_ += riding && !riding_ ? 1 : 0;
+    riding_ = riding;
+  }
+  int Rides() const { return rides_; }
 
   // One launch frame with the prediction: the level again, a full pull, score at the winning
   // basket's eve, and the release. Returns the seconds of the frame in which the ball left.
@@ -123,6 +146,7 @@ class Mod18Run {
   enum State { Idle, Pulling };
 
   float AimX() {
+    if (railShot_) return 1.55f;
     Mod18& m = Controller();
     SlingshotMod18* s = m.ActiveSlingshot();
     HoopMod15* h = m.hoop.Get();
@@ -171,13 +195,17 @@ class Mod18Run {
     }
   }
 
+  RunScene scene_;
   engine::testing::TestGame game_;
+  bool railShot_ = false;
+  bool riding_ = false;
+  int rides_ = 0;
   State state_ = Idle;
   int frames_ = 0;
 };
 
-void BM_Mod18SteadyFrame(benchmark::State& state) {
-  auto run = std::make_unique<Mod18Run>();
+void SteadyFrames(benchmark::State& state, const RunScene& scene) {
+  auto run = std::make_unique<Mod18Run>(scene);
   AllocationTally tally;
   uint64_t allocatingFrames = 0;
   int levels = 1;
@@ -194,8 +222,12 @@ void BM_Mod18SteadyFrame(benchmark::State& state) {
   tally.Report(state);
   state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
   state.counters["levels"] = static_cast<double>(levels);
+  state.counters["rides"] = static_cast<double>(run->Rides());
 }
+void BM_Mod18SteadyFrame(benchmark::State& state) { SteadyFrames(state, kMod18); }
 BENCHMARK(BM_Mod18SteadyFrame)->Name("BM_LevelFrame/Mod18")->Unit(benchmark::kMicrosecond);
+void BM_Mod18v2SteadyFrame(benchmark::State& state) { SteadyFrames(state, kMod18v2); }
+BENCHMARK(BM_Mod18v2SteadyFrame)->Name("BM_LevelFrame/Mod18v2")->Unit(benchmark::kMicrosecond);
 
 void BM_Mod18PredictionFrame(benchmark::State& state) {
   auto run = std::make_unique<Mod18Run>();

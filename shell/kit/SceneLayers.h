@@ -24,6 +24,8 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"Mod8Scene", 9, "Ball"},
     {"Mod8SceneV2", 9, "Ball"},
     {"CatchTheBall", 9, "Ball"},
+    {"Mod17Game", 9, "Ball"},
+    {"Mod17Game", 10, "SelectedBall"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }

@@ -22,6 +22,38 @@ struct ObstacleLayout {
   float normalizedT = 0.25f;
 };
 
+// One key of the rail's path: where the reference ball is `time` seconds into the ride.
+struct PathKey {
+  float time = 0;
+  engine::Vector3 position;
+};
+
+// The rail of the second scene: the ride's path, the throw at its end and the trough around it.
+struct RailLayout {
+  bool present = false;
+  float clipLength = 1.2f;
+  std::vector<PathKey> keys;           // smooth tangents
+  engine::Vector3 exitForward;         // the throw's direction at the last key
+  float exitVelocity = 0;
+  engine::Vector3 exitAngularVelocity;
+  float width = 0.5f;
+  float wallHeight = 0.12f;
+  float floorBelowPath = 0.14f;
+  float leadIn = 0.3f;                 // the trough starts this far before the first key
+  int segments = 32;
+};
+
+// The aim view: a camera above the hoop's track drawn onto a monitor beside the court.
+struct AimViewLayout {
+  bool present = false;
+  float heightAboveHoop = 5.0f;
+  float orthographicSize = 1.5f;
+  engine::Vector3 monitorCentre{-2.2f, 2.6f, 4.0f};
+  float monitorSize = 1.2f;
+  float frameBorder = 0.06f;
+  int resolution = 256;
+};
+
 struct LevelLayout {
   bool multipleSlingshots = false;
   std::vector<ObstacleLayout> obstacles;
@@ -58,6 +90,12 @@ struct Mod18Layout {
   float ballMass = 0.6f;
   float ballBounciness = 0.5f;
   float ballFriction = 0.6f;
+  // The rail ball's catch limits (read when the table has a rail).
+  engine::Vector2 locomotionSpeedRange{3, 9};
+  float locomotionMaxAngle = 40;
+
+  RailLayout rail;
+  AimViewLayout aimView;
 
   // Slingshots, in scene order.
   std::vector<SlingshotLayout> slingshots;
@@ -101,8 +139,11 @@ struct Mod18Layout {
 // The two obstacle paths of the table.
 ObstacleLayout ApexEllipse();     // A: around the apex of a full pull
 ObstacleLayout LoopBeforeHoop();  // B: a vertical loop in front of the hoop
+ObstacleLayout LowEllipse();      // C: a low ellipse in front of the slingshots
 
 // The "Mod18" scene's table: four levels.
 const Mod18Layout& Mod18Table();
+// The "Mod18v2" scene's table: five levels, the rail and the aim view.
+const Mod18Layout& Mod18v2Table();
 
 }  // namespace Brisko::BasketballMod18

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/assets/Assets.h"
 #include "engine/core/math/Mathf.h"
@@ -15,6 +17,7 @@
 #include "engine/core/world/Content.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Cloth.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -32,6 +35,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/aimed/Mod18/BallMod18.h"
+#include "minigames/aimed/Mod18/BallMod18v2.h"
+#include "minigames/aimed/Mod18/Mod18v2Path.h"
+#include "minigames/aimed/Mod18/RenderCameraToRT.h"
 #include "minigames/aimed/Mod18/BallProjectileDrawer.h"
 #include "minigames/aimed/Mod18/Mod18.h"
 #include "minigames/aimed/Mod18/Mod18Projectile.h"
@@ -60,6 +66,8 @@ struct Palette {
   std::shared_ptr<Material> arrow = Flat(Color(0.6f, 0.9f, 0.2f, 1));
   std::shared_ptr<Material> leather = Flat(Color(0.45f, 0.28f, 0.15f, 1));
   std::shared_ptr<Material> board = Flat(Color(0.3f, 0.4f, 0.85f, 1));
+  std::shared_ptr<Material> rail = Flat(Color(0.98f, 0.85f, 0.1f, 1));
+  std::shared_ptr<Material> frame = Flat(Color(0.2f, 0.2f, 0.2f, 1));
 };
 
 const Color kSky(0.55f, 0.75f, 0.95f, 1);
@@ -82,7 +90,10 @@ PrefabRef BallTemplate(const Mod18Layout& layout, std::shared_ptr<Material> mate
   surface->name = "Ball";
   surface->bounciness = layout.ballBounciness;
   surface->dynamicFriction = surface->staticFriction = layout.ballFriction;
-  return MakePrefab("Mod18Ball", [radius, mass, material, surface](GameObject& root) {
+  const bool railBall = layout.rail.present;
+  const Vector2 speeds = layout.locomotionSpeedRange;
+  const float maxAngle = layout.locomotionMaxAngle;
+  return MakePrefab("Mod18Ball", [radius, mass, material, surface, railBall, speeds, maxAngle](GameObject& root) {
     root.AddComponent<MeshFilter>()->SetSharedMesh(Primitives::Sphere(radius));
     root.AddComponent<MeshRenderer>()->SetSharedMaterial(material);
     auto* sphere = root.AddComponent<SphereCollider>();
@@ -92,7 +103,13 @@ PrefabRef BallTemplate(const Mod18Layout& layout, std::shared_ptr<Material> mate
     body->SetMass(mass);
     // Seated on the pouch until the launch makes it dynamic.
     body->SetIsKinematic(true);
-    root.AddComponent<BallMod18>();
+    if (railBall) {
+      auto* ball = root.AddComponent<BallMod18v2>();
+      ball->locomotionSpeedRange = speeds;
+      ball->locomotionMaxAngle = maxAngle;
+    } else {
+      root.AddComponent<BallMod18>();
+    }
   });
 }
 
@@ -352,6 +369,141 @@ void BuildUi(const Mod18Layout& layout, Mod18& controller) {
   controller.tutorial = hand;
 }
 
+// Smooth tangents: the slope between the neighbours inside, one-sided at the ends.
+AnimationCurve SmoothCurve(const std::vector<PathKey>& keys, int axis) {
+  std::vector<Keyframe> frames;
+  const auto value = [&](size_t i) { return keys[i].position[axis]; };
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const size_t a = i == 0 ? 0 : i - 1;
+    const size_t b = i + 1 < keys.size() ? i + 1 : i;
+    const float span = keys[b].time - keys[a].time;
+    const float slope = span > 0 ? (value(b) - value(a)) / span : 0.0f;
+    frames.push_back({keys[i].time, value(i), slope, slope});
+  }
+  return AnimationCurve(std::move(frames));
+}
+
+// The trough: a floor `floorBelowPath` under the path with a wall on each side, as rings of four
+// points (left wall top, left floor, right floor, right wall top).
+ColliderMesh TroughMesh(const RailLayout& rail, const std::vector<Vector3>& centreLine) {
+  ColliderMesh mesh;
+  const size_t n = centreLine.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Vector3 tangent = (centreLine[std::min(i + 1, n - 1)] - centreLine[i == 0 ? 0 : i - 1]).Normalized();
+    const Vector3 side = Vector3::Cross(Vector3::Up(), tangent).Normalized();
+    const Vector3 normal = Vector3::Cross(tangent, side).Normalized();
+    const Vector3 floor = centreLine[i] - normal * rail.floorBelowPath;
+    const Vector3 half = side * (rail.width / 2);
+    const Vector3 wall = normal * rail.wallHeight;
+    mesh.vertices.insert(mesh.vertices.end(), {floor - half + wall, floor - half, floor + half, floor + half + wall});
+  }
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const int a = static_cast<int>(4 * i), b = a + 4;
+    for (int k = 0; k < 3; ++k) {
+      mesh.triangles.insert(mesh.triangles.end(), {a + k, b + k, a + k + 1, a + k + 1, b + k, b + k + 1});
+    }
+  }
+  return mesh;
+}
+
+void BuildRail(const Mod18Layout& layout, const Palette& p) {
+  const RailLayout& rail = layout.rail;
+  if (!rail.present || rail.keys.size() < 2) return;
+  auto clip = std::make_shared<AnimationClip>("Path", rail.clipLength, false);
+  const AnimationCurve curves[3] = {SmoothCurve(rail.keys, 0), SmoothCurve(rail.keys, 1), SmoothCurve(rail.keys, 2)};
+  clip->SetCurve("ReferenceBall", AnimatedProperty::PositionX(), curves[0]);
+  clip->SetCurve("ReferenceBall", AnimatedProperty::PositionY(), curves[1]);
+  clip->SetCurve("ReferenceBall", AnimatedProperty::PositionZ(), curves[2]);
+  const auto pathAt = [&](float t) { return Vector3{curves[0].Evaluate(t), curves[1].Evaluate(t), curves[2].Evaluate(t)}; };
+
+  // The path object sits at the origin, so the clip's local positions are world positions.
+  GameObject* pathObject = GameObject::Create("RailPath", nullptr, false);
+  GameObject* reference = Empty("ReferenceBall", pathObject->GetTransform(), rail.keys.front().position);
+  GameObject* exit = Empty("ExitVelocityReference", pathObject->GetTransform(), rail.keys.back().position);
+  exit->GetTransform()->LookAt(rail.keys.back().position + rail.exitForward);
+  auto controller = std::make_shared<AnimatorController>();
+  AnimatorLayer& base = controller->AddLayer("Base Layer");
+  base.AddState("Idle");
+  base.AddState("Path", clip);
+  auto* animator = pathObject->AddComponent<Animator>();
+  animator->SetController(controller);
+  animator->SetUpdateMode(AnimatorUpdateMode::AnimatePhysics);
+  auto* path = pathObject->AddComponent<Mod18v2Path>();
+  path->Animator = animator;
+  path->AnimationClip = clip;
+  path->ReferenceBall = reference->GetTransform();
+  path->ExitVelocityReference = exit->GetTransform();
+  path->ExitVelocity = rail.exitVelocity;
+  path->ExitAngularVelocity = rail.exitAngularVelocity;
+  pathObject->SetActive(true);
+
+  // The centre line: straight on for leadIn before the first key, then the path to its last key.
+  std::vector<Vector3> line;
+  const Vector3 start = pathAt(0);
+  const Vector3 lead = (start - pathAt(0.02f)).Normalized() * rail.leadIn;
+  line.push_back(start + lead);
+  const int segments = std::max(rail.segments, 2);
+  for (int i = 0; i <= segments; ++i) line.push_back(pathAt(rail.clipLength * static_cast<float>(i) / static_cast<float>(segments)));
+  ColliderMesh trough = TroughMesh(rail, line);
+
+  auto visual = std::make_shared<Mesh>();
+  // Drawn from both sides (the player sees the trough from below, the aim view from above): a
+  // second copy of the vertices with the triangles turned, so each side keeps its own normals.
+  std::vector<Vector3> vertices = trough.vertices;
+  vertices.insert(vertices.end(), trough.vertices.begin(), trough.vertices.end());
+  const auto back = static_cast<uint32_t>(trough.vertices.size());
+  std::vector<uint32_t> triangles;
+  for (int index : trough.triangles) triangles.push_back(static_cast<uint32_t>(index));
+  for (size_t i = 0; i < trough.triangles.size(); i += 3) {
+    triangles.insert(triangles.end(), {back + static_cast<uint32_t>(trough.triangles[i]), back + static_cast<uint32_t>(trough.triangles[i + 2]),
+                                       back + static_cast<uint32_t>(trough.triangles[i + 1])});
+  }
+  visual->SetVertices(vertices);
+  visual->SetTriangles(triangles);
+  visual->RecalculateNormals();
+  GameObject* railObject = Visual("Rail", nullptr, visual, p.rail);
+  railObject->SetTag("Respawn");
+  auto* collider = railObject->AddComponent<MeshCollider>();
+  collider->SetMesh(std::move(trough));
+  // No bounce: the first touch stays a contact and is reported.
+  auto surface = std::make_shared<PhysicMaterial>();
+  surface->name = "Rail";
+  surface->bounciness = 0;
+  surface->bounceCombine = PhysicMaterialCombine::Minimum;
+  collider->SetSharedMaterial(surface);
+}
+
+// The aim view: a camera looking down on the hoop's track, shown on a framed monitor.
+std::vector<GameObject*> BuildAimView(const Mod18Layout& layout, const Palette& p, const Vector3& viewer) {
+  const AimViewLayout& view = layout.aimView;
+  GameObject* cameraObject = Empty("AimCamera", nullptr, layout.hoopStart + Vector3{0, view.heightAboveHoop, 0});
+  cameraObject->GetTransform()->SetEulerAngles({90, 0, 0});
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(view.orthographicSize);
+  camera->SetClearFlags(CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(Color(0.25f, 0.6f, 0.3f, 1));
+  camera->SetEnabled(false);  // the view turns it on once it has a texture
+
+  GameObject* monitor = GameObject::Create("Monitor", nullptr, false);
+  Transform* tr = monitor->GetTransform();
+  tr->SetPosition(view.monitorCentre);
+  // The quad faces −z: its forward points away from the viewer.
+  tr->LookAt(view.monitorCentre * 2.0f - viewer);
+  auto screen = std::make_shared<Material>("Unlit");
+  GameObject* quad = Visual("Screen", tr, Primitives::Quad(view.monitorSize), screen);
+  quad->GetTransform()->SetLocalPosition({});
+  const float outer = view.monitorSize + 2 * view.frameBorder;
+  GameObject* frame = Visual("Frame", tr, Primitives::Box({outer, outer, 0.04f}), p.frame);
+  frame->GetTransform()->SetLocalPosition({0, 0, 0.03f});
+  auto* rt = monitor->AddComponent<RenderCameraToRT>();
+  rt->_camera = camera;
+  rt->resolution = {view.resolution, view.resolution};
+  rt->target = quad->GetComponent<MeshRenderer>();
+  monitor->SetActive(true);
+  return {cameraObject, monitor};
+}
+
 }  // namespace
 
 void BuildMod18Scene(Scene&, const Mod18Layout& layout) {
@@ -379,9 +531,16 @@ void BuildMod18Scene(Scene&, const Mod18Layout& layout) {
     slings.push_back(BuildSlingshot(layout, layout.slingshots[i], static_cast<int>(i), palette));
   }
 
-  // The aim-assist guide: a thin line on the floor from the centre slingshot toward the hoop.
-  GameObject* guide = Visual("AimAssist", nullptr, Primitives::Box({0.03f, 0.005f, layout.hoopStart.z}), palette.white);
-  guide->GetTransform()->SetPosition({centre.x, 0.003f, layout.hoopStart.z / 2});
+  BuildRail(layout, palette);
+  std::vector<GameObject*> aimAssist;
+  if (layout.aimView.present) {
+    aimAssist = BuildAimView(layout, palette, cameraObject->GetTransform()->Position());
+  } else {
+    // The aim-assist guide: a thin line on the floor from the centre slingshot toward the hoop.
+    GameObject* guide = Visual("AimAssist", nullptr, Primitives::Box({0.03f, 0.005f, layout.hoopStart.z}), palette.white);
+    guide->GetTransform()->SetPosition({centre.x, 0.003f, layout.hoopStart.z / 2});
+    aimAssist.push_back(guide);
+  }
 
   // The waiting balls beside the single slingshot: drawn only.
   GameObject* holder = GameObject::Create("DummyBalls");
@@ -414,7 +573,7 @@ void BuildMod18Scene(Scene&, const Mod18Layout& layout) {
   controller->ball = firstBall->GetComponent<Rigidbody>();
   controller->ballTemplate = ballTemplate;
   for (SlingshotMod18* s : slings) controller->slingshots.emplace_back(s);
-  controller->aimAssistObjects.emplace_back(guide);
+  for (GameObject* o : aimAssist) controller->aimAssistObjects.emplace_back(o);
   for (GameObject* d : dummies) controller->dummyBalls.emplace_back(d);
   controller->dummyBallHolder = holder;
   for (size_t i = 0; i < levelObjects.size(); ++i) {
@@ -426,10 +585,17 @@ void BuildMod18Scene(Scene&, const Mod18Layout& layout) {
 
 }  // namespace Brisko::BasketballMod18
 
-void AddMod18Scenes(engine::Content& content) { AddMod18Scenes(content, Brisko::BasketballMod18::Mod18Table()); }
+void AddMod18Scenes(engine::Content& content) {
+  using namespace Brisko;
+  for (const auto& [type, table] : {std::pair{GameType::Mod18, &BasketballMod18::Mod18Table()},
+                                    std::pair{GameType::Mod18v2, &BasketballMod18::Mod18v2Table()}}) {
+    const ILevelManager* row = Minigames::LevelManager(type);
+    BasketballMod18::Mod18Layout layout = *table;
+    if (row) layout.sceneName = row->GetScene(0);
+    AddMod18Scenes(content, layout);
+  }
+}
 
 void AddMod18Scenes(engine::Content& content, const Brisko::BasketballMod18::Mod18Layout& layout) {
-  const ILevelManager* row = Brisko::Minigames::LevelManager(Brisko::GameType::Mod18);
-  const std::string scene = row ? row->GetScene(0) : layout.sceneName;
-  content.AddScene(scene, [layout](engine::Scene& built) { Brisko::BasketballMod18::BuildMod18Scene(built, layout); });
+  content.AddScene(layout.sceneName, [layout](engine::Scene& built) { Brisko::BasketballMod18::BuildMod18Scene(built, layout); });
 }

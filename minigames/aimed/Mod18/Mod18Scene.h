@@ -13,6 +13,7 @@ void BuildMod18Scene(engine::Scene& scene, const Mod18Layout& layout);
 
 }  // namespace Brisko::BasketballMod18
 
-// Registers "Mod18", the registry's scene of GameType Mod18, built from Mod18Table() (or `layout`).
+// Registers "Mod18" and "Mod18v2", the registry's scenes of GameType Mod18 and Mod18v2, built from
+// Mod18Table() and Mod18v2Table(); or one scene named by `layout.sceneName`.
 void AddMod18Scenes(engine::Content& content);
 void AddMod18Scenes(engine::Content& content, const Brisko::BasketballMod18::Mod18Layout& layout);

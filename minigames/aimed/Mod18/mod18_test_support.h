@@ -41,11 +41,21 @@ struct Mod18Options {
   bool tutorialSeen = true;
   Mod18Layout layout = Mod18Table();
   uint64_t seed = 1;
+  Brisko::GameType type = Brisko::GameType::Mod18;
 };
+
+// The rail scene at a level.
+inline Mod18Options Mod18v2Options(int level) {
+  Mod18Options o;
+  o.level = level;
+  o.layout = Mod18v2Table();
+  o.type = Brisko::GameType::Mod18v2;
+  return o;
+}
 
 inline Basketball::Base::testing::MinigameGameOptions BootOptions(const Mod18Options& o) {
   Basketball::Base::testing::MinigameGameOptions options;
-  options.type = Brisko::GameType::Mod18;
+  options.type = o.type;
   options.activeLevel = o.level;
   if (o.tutorialSeen) options.prefs.push_back({Brisko::TutorialFlags::Mod18TutorialKey, 1});
   const Mod18Layout layout = o.layout;
