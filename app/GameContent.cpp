@@ -6,6 +6,7 @@
 #include "shell/shop/ShopSceneContent.h"
 #include "minigames/aimed/CatchTheBall/CatchTheBallScene.h"
 #include "minigames/aimed/Mod8/Mod8Scene.h"
+#include "minigames/aimed/Mod8Swipe/Mod8SwipeScene.h"
 #include "minigames/aimed/FlappyDunk/FlappyDunkScene.h"
 #include "minigames/aimed/Mod15/Mod15Scene.h"
 #include "minigames/aimed/Mod18/Mod18Scene.h"
@@ -58,6 +59,7 @@ engine::Content BuildGameContent() {
   AddTapDunkScene(content);
   AddBallCloseCallScene(content);
   AddMod8Scene(content);
+  AddMod8SwipeScene(content);
   AddCatchTheBallScene(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.
   AddPlaceholderScenes(content);
