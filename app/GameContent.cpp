@@ -17,6 +17,7 @@
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
 #include "minigames/puzzle/CardMatching/CardMatchingScene.h"
+#include "minigames/puzzle/Match3D/Match3DScene.h"
 #include "minigames/puzzle/DrawLine/DrawLineScene.h"
 #include "minigames/puzzle/Sort3D/Sort3DScene.h"
 #include "minigames/puzzle/SortIt/SortItScene.h"
@@ -43,6 +44,7 @@ engine::Content BuildGameContent() {
   AddSortItScene(content);
   AddSort3DScene(content);
   AddCardMatchingScene(content);
+  AddMatch3DScene(content);
   AddDrawLineScene(content);
   AddJumpBallScene(content);
   AddBowlingScene(content);

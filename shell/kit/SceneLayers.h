@@ -23,6 +23,9 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"YetAnotherCPIGame", 12, "CrowdTrigger"},
     {"Mod8Scene", 9, "Ball"},
     {"CatchTheBall", 9, "Ball"},
+    {"Match3D", 18, "Garbage"},
+    {"Match3D", 28, "SelectedGarbage"},
+    {"Match3D", 15, "DragPlace"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }
