@@ -65,10 +65,8 @@ void GameManager::OnItemSelected(Item* item, bool isPlaced) {
     _secondPlacedItem.Reset();
     // Not pickable until it is home again: a tap in flight would start a second set of motions.
     item->GetGameObject()->SetTag(PLACED_GARBAGE);
-    Ref<Item> returning(item);
-    item->MoveUp_Item().OnComplete([returning] {
-      if (returning) returning->ComeBackToFirstPosition();
-    });
+    // The rise targets the item's transform and dies with it, so the raw pointer is safe.
+    item->MoveUp_Item().OnComplete([item] { item->ComeBackToFirstPosition(); });
     return;
   } else if (_selectedItemCount == 2) {
     return;

@@ -65,27 +65,25 @@ void Item::ComeBackToFirstPosition() {
   GetGameObject()->SetTag(PLACED_GARBAGE);
   if (rigidBody) rigidBody->SetIsKinematic(true);
   Tweens::Rotate(GetTransform(), _initialRotation, BACK_ROTATE_TIME);
-  Ref<Item> self(this);
-  Tweens::Move(GetTransform(), _initialPosition, BACK_MOVE_TIME).OnComplete([self] {
-    if (!self) return;
-    self->LeaveObject();
+  // A tween on our own transform dies with it, callbacks and all, so `this` is safe here; a raw
+  // pointer also keeps the callback in the function's own storage (no allocation per move).
+  Tweens::Move(GetTransform(), _initialPosition, BACK_MOVE_TIME).OnComplete([this] {
+    LeaveObject();
     if (auto manager = GameManager::Instance()) manager->CanPlay = true;
   });
 }
 
 void Item::MoveUpAndComeBackToFirstPosition() {
   GetGameObject()->SetTag(PLACED_GARBAGE);
-  Ref<Item> self(this);
-  Tweens::MoveY(GetTransform(), GetTransform()->Position().y + HOP, HOP_TIME).OnComplete([self] {
-    if (self) self->ComeBackToFirstPosition();
+  Tweens::MoveY(GetTransform(), GetTransform()->Position().y + HOP, HOP_TIME).OnComplete([this] {
+    ComeBackToFirstPosition();
   });
 }
 
 void Item::MoveDownAndDestroy(const Vector3& bottom) {
   Tweens::Scale(GetTransform(), SINK_SCALE, SINK_SCALE_TIME);
-  Ref<Item> self(this);
-  Tweens::Move(GetTransform(), bottom, SINK_TIME).SetDelay(SINK_DELAY).OnComplete([self] {
-    if (self) self->GetGameObject()->SetActive(false);
+  Tweens::Move(GetTransform(), bottom, SINK_TIME).SetDelay(SINK_DELAY).OnComplete([this] {
+    GetGameObject()->SetActive(false);
   });
 }
 
