@@ -1,6 +1,9 @@
 // Match3D's rules on small fixtures, driven by taps and drags through the main camera: the slots,
 // the hop of a wrong second item, the match and its fans, the win's timing, drag mode's drop test,
 // and the scene's settings and wiring.
+#include <functional>
+
+#include "engine/core/log/Logger.h"
 #include "engine/core/object/LayerNames.h"
 #include "engine/device/QualitySettings.h"
 #include "engine/ui/CanvasGroup.h"
@@ -225,6 +228,44 @@ TEST(Match3DSettings, AddProgressWrapsAfterTheFifthStep) {
   EXPECT_EQ(ui->_progressStepNo, 0);
   ui->AddProgress();
   EXPECT_EQ(ui->_progressStepNo, 1);
+}
+
+TEST(Match3DFaults, StrayPointerInputAndAMissingBasketMoveNothing) {
+  struct Row {
+    const char* what;
+    bool drag;
+    std::function<void(Match3DGame&)> act;
+  };
+  const Row rows[] = {
+      {"a release in tap mode", false, [](Match3DGame& g) { g.ReleaseAt(Match3DGame::TopOf(g.ItemAt(0))); }},
+      {"a drag without a press", true,
+       [](Match3DGame& g) {
+         g.MoveAt(Match3DGame::TopOf(g.ItemAt(0)));
+         g.MoveAt(g.Layout().dropZoneCentre);
+         g.ReleaseAt(g.Layout().dropZoneCentre);
+       }},
+      {"a tap on the floor", false, [](Match3DGame& g) { g.TapAt({1.8f, 0, 0.2f}); }},
+      {"a tap on the basket", false, [](Match3DGame& g) { g.TapAt(g.Layout().basketPosition); }},
+      {"a tap with no basket in the scene", false,
+       [](Match3DGame& g) {
+         Destroy(g.Manager().basket->GetGameObject());
+         g.Game().Step(1);
+         g.Manager().InitLevel(LevelManager::Instance()->Level.Get());
+         EXPECT_TRUE(g.Game().Log().Contains(LogLevel::Error, "the scene has no Basket"));
+         g.TapItem(0);
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Match3DGame game(Fixture(TwoPairs(), row.drag));
+    row.act(game);
+    game.Game().StepSeconds(0.6);
+    EXPECT_EQ(game.Manager()._selectedItemCount, 0);
+    for (Item* item : game.Items()) {
+      EXPECT_FALSE(item->isPlaced) << item->Name();
+      EXPECT_TRUE(At(item->GetTransform()->Position(), item->_initialPosition)) << item->Name();
+    }
+  }
 }
 
 }  // namespace
