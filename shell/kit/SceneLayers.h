@@ -23,6 +23,8 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"YetAnotherCPIGame", 12, "CrowdTrigger"},
     {"Mod8Scene", 9, "Ball"},
     {"CatchTheBall", 9, "Ball"},
+    {"Mod17Game", 9, "Ball"},
+    {"Mod17Game", 10, "SelectedBall"},
     {"Match3D", 18, "Garbage"},
     {"Match3D", 28, "SelectedGarbage"},
     {"Match3D", 15, "DragPlace"},
