@@ -19,7 +19,7 @@ constexpr float kNear = 0.02f;
 
 bool At(const Vector3& a, const Vector3& b) { return Vector3::Distance(a, b) < kNear; }
 
-Vector3 SlotRest(Match3DGame& game, Transform* slot, Item* item) {
+Vector3 SlotRest(Match3DGame&, Transform* slot, Item* item) {
   return slot->Position() + Vector3{0, item->targetPositionOffsetY, 0};
 }
 
