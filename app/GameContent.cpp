@@ -9,6 +9,7 @@
 #include "minigames/aimed/FlappyDunk/FlappyDunkScene.h"
 #include "minigames/aimed/Mod15/Mod15Scene.h"
 #include "minigames/aimed/Mod18/Mod18Scene.h"
+#include "minigames/action/BasketRope/BasketRopeScene.h"
 #include "minigames/action/Bowling/BowlingScene.h"
 #include "minigames/action/JumpBall/JumpBallScene.h"
 #include "minigames/action/BallCloseCall/BallCloseCallScene.h"
@@ -53,6 +54,7 @@ engine::Content BuildGameContent() {
   AddNetKnotsScene(content);
   AddJumpBallScene(content);
   AddBowlingScene(content);
+  AddBasketRopeScene(content);
   // No game type names StealBall: it is reached by its scene name only (--scene StealBall).
   AddStealBallScene(content);
   AddTapDunkScene(content);
