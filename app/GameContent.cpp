@@ -20,6 +20,7 @@
 #include "minigames/aimed/Mod17/Mod17Scene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
 #include "minigames/puzzle/CardMatching/CardMatchingScene.h"
+#include "minigames/puzzle/Match3D/Match3DScene.h"
 #include "minigames/puzzle/DrawLine/DrawLineScene.h"
 #include "minigames/puzzle/NetKnots/NetKnotsScene.h"
 #include "minigames/puzzle/Sort3D/Sort3DScene.h"
@@ -48,6 +49,7 @@ engine::Content BuildGameContent() {
   AddSortItScene(content);
   AddSort3DScene(content);
   AddCardMatchingScene(content);
+  AddMatch3DScene(content);
   AddDrawLineScene(content);
   // Not in the default order: a remote level order reaches it.
   AddNetKnotsScene(content);

@@ -26,6 +26,9 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"CatchTheBall", 9, "Ball"},
     {"Mod17Game", 9, "Ball"},
     {"Mod17Game", 10, "SelectedBall"},
+    {"Match3D", 18, "Garbage"},
+    {"Match3D", 28, "SelectedGarbage"},
+    {"Match3D", 15, "DragPlace"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }
