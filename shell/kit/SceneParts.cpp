@@ -11,6 +11,7 @@
 #include "engine/core/object/LayerNames.h"
 #include "engine/core/world/Content.h"
 #include "engine/core/world/World.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -61,6 +62,23 @@ std::shared_ptr<Mesh> TubeRingMesh(float radius, float tube) {
   mesh->SetNormals(normals);
   mesh->SetTriangles(triangles);
   return mesh;
+}
+
+void AddCapsuleRim(Transform* parent, float ringRadius, float tube, int segments) {
+  const float chord = 2.0f * ringRadius * std::sin(Mathf::PI / static_cast<float>(segments));
+  for (int i = 0; i < segments; ++i) {
+    // Half a segment on, so that no capsule sits across the ring's seam on +x.
+    const float degrees = 360.0f * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
+    const float a = degrees * Mathf::Deg2Rad;
+    GameObject* piece = GameObject::Create("Rim " + std::to_string(i), parent);
+    piece->GetTransform()->SetLocalPosition({ringRadius * std::cos(a), 0, ringRadius * std::sin(a)});
+    // A yaw of −a turns the capsule's z axis onto the tangent (−sin a, 0, cos a).
+    piece->GetTransform()->SetLocalEulerAngles({0, -degrees, 0});
+    auto* capsule = piece->AddComponent<CapsuleCollider>();
+    capsule->SetDirection(2);
+    capsule->SetRadius(tube);
+    capsule->SetHeight(chord + 2.0f * tube);
+  }
 }
 
 void AddLayerOnce(Content& content, int index, const char* name) {

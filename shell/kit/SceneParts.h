@@ -29,6 +29,11 @@ engine::GameObject* Visual(const std::string& name, engine::Transform* parent, s
 // flat ring: a hoop reads as a hoop even from a camera at its own height.
 std::shared_ptr<engine::Mesh> TubeRingMesh(float radius, float tube);
 
+// The rim a ball can hit, for a ring drawn with TubeRingMesh: `segments` capsules of radius `tube`
+// on children "Rim 0" … of `parent`, centred on the ring of radius `ringRadius` in x-z, each along
+// its chord and long enough to close the gaps between neighbours.
+void AddCapsuleRim(engine::Transform* parent, float ringRadius, float tube, int segments);
+
 // Names layer `index` in the content unless some layer already has that name.
 void AddLayerOnce(engine::Content& content, int index, const char* name);
 

@@ -159,7 +159,7 @@ void BuildCatchTheBallScene(Scene&, const CatchTheBallLayout& layout) {
   hoop->GetTransform()->SetPosition(layout.hoopStart);
   hoop->AddComponent<Rigidbody>()->SetIsKinematic(true);
   GameObject* ring = Visual("Ring", hoop->GetTransform(), TubeRingMesh(layout.ringRadius, layout.tubeRadius), rimMaterial);
-  Brisko::AimedShot::AddCapsuleRim(ring, layout.ringRadius, layout.tubeRadius, layout.rimCapsules);
+  Base::AddCapsuleRim(ring->GetTransform(), layout.ringRadius, layout.tubeRadius, layout.rimCapsules);
   GameObject* netObject = Visual("Net", hoop->GetTransform(), Brisko::AimedShot::NetMesh(layout.netTop, layout.netBottom, layout.netHeight),
                                  Flat(Color(1, 1, 1, 1)));
   shots->net = netObject->AddComponent<Cloth>();

@@ -49,6 +49,7 @@ using namespace engine;
 
 namespace {
 
+using Base::AddCapsuleRim;
 using Base::Flat;
 using Base::TubeRingMesh;
 using Base::Visual;
@@ -70,21 +71,6 @@ GameObject* SolidBox(const std::string& name, Transform* parent, const Vector3& 
   box->GetTransform()->SetLocalPosition(localPosition);
   box->AddComponent<BoxCollider>()->SetSize(size);
   return box;
-}
-
-// A rim that collides as a ring of capsules lying along its circle, in the x-z plane of `parent`.
-void AddCapsuleRim(Transform* parent, float radius, float tube, int segments) {
-  const float chord = 2.0f * radius * std::sin(Mathf::PI / static_cast<float>(segments));
-  for (int i = 0; i < segments; ++i) {
-    const float a = 2.0f * Mathf::PI * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
-    GameObject* piece = GameObject::Create("Rim " + std::to_string(i), parent);
-    piece->GetTransform()->SetLocalPosition({radius * std::cos(a), 0, radius * std::sin(a)});
-    piece->GetTransform()->SetLocalEulerAngles({0, -(a * Mathf::Rad2Deg + 90.0f), 0});
-    auto* capsule = piece->AddComponent<CapsuleCollider>();
-    capsule->SetDirection(0);
-    capsule->SetRadius(tube);
-    capsule->SetHeight(chord + 2.0f * tube);
-  }
 }
 
 ClipPtr BobClip(const Mod17Layout& layout) {

@@ -116,7 +116,7 @@ void BuildHoop(const Mod8Layout& layout, Transform* row, int k, HoopTypeControl 
   GameObject* ring = Visual("Ring", hoop->GetTransform(), TubeRingMesh(layout.ringRadius, layout.tubeRadius), Flat(tint));
   auto* ringBody = ring->AddComponent<Rigidbody>();
   ringBody->SetIsKinematic(true);
-  Brisko::AimedShot::AddCapsuleRim(ring, layout.ringRadius, layout.tubeRadius, layout.rimCapsules);
+  Base::AddCapsuleRim(ring->GetTransform(), layout.ringRadius, layout.tubeRadius, layout.rimCapsules);
   auto* listen = ring->AddComponent<TriggerListen>();
 
   GameObject* net = Visual("Net", hoop->GetTransform(), Brisko::AimedShot::NetMesh(layout.netTop, layout.netBottom, layout.netHeight),

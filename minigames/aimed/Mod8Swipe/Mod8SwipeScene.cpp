@@ -146,7 +146,7 @@ BuiltHoop BuildHoop(const Mod8SwipeLayout& layout, const HoopLayout& data, Trans
   GameObject* ring = Visual("Ring", model->GetTransform(), TubeRingMesh(layout.ringRadius, layout.tubeRadius), Flat(kRimColour));
   ring->GetTransform()->SetLocalScale(Vector3::One() / layout.modelScale);
   ring->AddComponent<Rigidbody>()->SetIsKinematic(true);
-  Brisko::AimedShot::AddCapsuleRim(ring, layout.ringRadius, layout.tubeRadius, layout.rimCapsules);
+  Base::AddCapsuleRim(ring->GetTransform(), layout.ringRadius, layout.tubeRadius, layout.rimCapsules);
   auto* listen = ring->AddComponent<TriggerListen>();
 
   GameObject* net = Visual("Net", root->GetTransform(), Brisko::AimedShot::NetMesh(layout.netTop, layout.netBottom, layout.netHeight),

@@ -113,19 +113,7 @@ Hoop* BuildHoop(const ContestLayout& layout, const Palette& p) {
 
   // The rim: drawn as a ring, colliding as a ring of capsules around it.
   Visual("RimVisual", hoopTr, Primitives::Ring(layout.ringRadius + layout.rimTube, layout.ringRadius - layout.rimTube, 32), p.rim);
-  const int n = layout.rimSegments;
-  const float chord = 2.0f * layout.ringRadius * std::sin(Mathf::PI / static_cast<float>(n));
-  for (int i = 0; i < n; ++i) {
-    const float a = 2.0f * Mathf::PI * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
-    GameObject* piece = GameObject::Create("Rim " + std::to_string(i), hoopTr);
-    piece->GetTransform()->SetLocalPosition({layout.ringRadius * std::cos(a), 0, layout.ringRadius * std::sin(a)});
-    // Along the tangent: the capsule's x axis turned to (−sin a, 0, cos a).
-    piece->GetTransform()->SetLocalEulerAngles({0, -(a * Mathf::Rad2Deg + 90.0f), 0});
-    auto* capsule = piece->AddComponent<CapsuleCollider>();
-    capsule->SetDirection(0);
-    capsule->SetRadius(layout.rimTube);
-    capsule->SetHeight(chord + 2.0f * layout.rimTube);
-  }
+  Base::AddCapsuleRim(hoopTr, layout.ringRadius, layout.rimTube, layout.rimSegments);
 
   // Backboard (front face at backboardZ), bracket and pole.
   const float boardThickness = 0.05f;
