@@ -15,10 +15,16 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/kit/InputReceiver.h"
 #include "shell/kit/NonDrawingGraphic.h"
 #include "shell/kit/SceneLayers.h"
+#include "shell/registry/ILevelManager.h"
+#include "shell/registry/Minigames.h"
 
 namespace Basketball::Base {
 
@@ -114,6 +120,33 @@ InputReceiver* AddTouchArea(Transform* canvas) {
   rect.SetSizeDelta({0, 0});
   touch->AddComponent<NonDrawingGraphic>();
   return touch->AddComponent<InputReceiver>();
+}
+
+void AddCameraAndLight(const Vector3& position, const Vector3& lookAt, float fieldOfView, const Color& background,
+                       const Vector3& lightEuler) {
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->GetTransform()->SetPosition(position);
+  cameraObject->GetTransform()->LookAt(lookAt);
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->SetFieldOfView(fieldOfView);
+  camera->SetBackgroundColor(background);
+  GameObject* light = GameObject::Create("Light");
+  light->GetTransform()->SetEulerAngles(lightEuler);
+  light->AddComponent<Light>();
+}
+
+Transform* AddTouchCanvas(InputReceiver*& receiver) {
+  GameObject* canvasObject = GameObject::Create("Canvas");
+  canvasObject->AddComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceOverlay);
+  canvasObject->AddComponent<CanvasScaler>();
+  receiver = AddTouchArea(canvasObject->GetTransform());
+  return canvasObject->GetTransform();
+}
+
+std::string RegistrySceneName(Brisko::GameType type, const char* fallback) {
+  const ILevelManager* row = Brisko::Minigames::LevelManager(type);
+  return row ? row->GetScene(0) : std::string(fallback);
 }
 
 }  // namespace Basketball::Base

@@ -76,27 +76,11 @@ void BuildCatchTheBallScene(Scene&, const CatchTheBallLayout& layout) {
   auto ballMaterial = Flat(Color(0.95f, 0.5f, 0.15f, 1));
   auto rimMaterial = Flat(Color(0.9f, 0.15f, 0.15f, 1));
 
-  GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->GetTransform()->SetPosition(layout.cameraPosition);
-  cameraObject->GetTransform()->LookAt(layout.cameraLookAt);
-  auto* camera = cameraObject->AddComponent<Camera>();
-  camera->SetFieldOfView(layout.fieldOfView);
-  camera->SetBackgroundColor(Color(0.55f, 0.75f, 0.95f, 1));
-  GameObject* light = GameObject::Create("Light");
-  light->GetTransform()->SetEulerAngles({50, -30, 0});
-  light->AddComponent<Light>();
+  Base::AddCameraAndLight(layout.cameraPosition, layout.cameraLookAt, layout.fieldOfView, Color(0.55f, 0.75f, 0.95f, 1), {50, -30, 0});
 
   GameObject::Create("TagControl")->AddComponent<TagControl>();
 
-  GameObject* canvasObject = GameObject::Create("Canvas");
-  canvasObject->AddComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceOverlay);
-  canvasObject->AddComponent<CanvasScaler>();
-  Transform* canvas = canvasObject->GetTransform();
-  auto* receiver = Base::AddTouchArea(canvas);
-  GameObject* inputObject = GameObject::Create("InputManager", nullptr, false);
-  inputObject->AddComponent<InputManager>()->inputReceiver = receiver;
-  inputObject->SetActive(true);
+  Transform* canvas = Base::AddTouchRelay<InputManager>();
 
   GameObject* managerObject = GameObject::Create("GameManager", nullptr, false);
   auto* manager = managerObject->AddComponent<GameManager>();
@@ -192,16 +176,7 @@ void BuildCatchTheBallScene(Scene&, const CatchTheBallLayout& layout) {
 }
 
 void BuildCatchTheBallV2Scene(Scene&, const CatchTheBallLayout& layout) {
-  GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->GetTransform()->SetPosition(layout.cameraPosition);
-  cameraObject->GetTransform()->LookAt(layout.cameraLookAt);
-  auto* camera = cameraObject->AddComponent<Camera>();
-  camera->SetFieldOfView(layout.fieldOfView);
-  camera->SetBackgroundColor(Color(0.55f, 0.75f, 0.95f, 1));
-  GameObject* light = GameObject::Create("Light");
-  light->GetTransform()->SetEulerAngles({50, -30, 0});
-  light->AddComponent<Light>();
+  Base::AddCameraAndLight(layout.cameraPosition, layout.cameraLookAt, layout.fieldOfView, Color(0.55f, 0.75f, 0.95f, 1), {50, -30, 0});
 
   GameObject* managerObject = GameObject::Create("LaunchManager", nullptr, false);
   managerObject->AddComponent<CatchTheBallv2::BallLauncher>();

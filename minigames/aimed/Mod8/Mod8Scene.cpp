@@ -166,25 +166,9 @@ void BuildMod8Scene(Scene&, const Mod8Layout& layout) {
   auto ballMaterial = Flat(Color(0.95f, 0.5f, 0.15f, 1));
   auto netMaterial = Flat(Color(1, 1, 1, 1));
 
-  GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->GetTransform()->SetPosition(layout.cameraPosition);
-  cameraObject->GetTransform()->LookAt(layout.cameraLookAt);
-  auto* camera = cameraObject->AddComponent<Camera>();
-  camera->SetFieldOfView(layout.fieldOfView);
-  camera->SetBackgroundColor(Color(0.2f, 0.22f, 0.35f, 1));
-  GameObject* light = GameObject::Create("Light");
-  light->GetTransform()->SetEulerAngles({50, -30, 0});
-  light->AddComponent<Light>();
+  Base::AddCameraAndLight(layout.cameraPosition, layout.cameraLookAt, layout.fieldOfView, Color(0.2f, 0.22f, 0.35f, 1), {50, -30, 0});
 
-  GameObject* canvasObject = GameObject::Create("Canvas");
-  canvasObject->AddComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceOverlay);
-  canvasObject->AddComponent<CanvasScaler>();
-  Transform* canvas = canvasObject->GetTransform();
-  auto* receiver = Base::AddTouchArea(canvas);
-  GameObject* inputObject = GameObject::Create("InputManager", nullptr, false);
-  inputObject->AddComponent<InputManager>()->inputReceiver = receiver;
-  inputObject->SetActive(true);
+  Transform* canvas = Base::AddTouchRelay<InputManager>();
 
   Brisko::AimedShot::ShooterRigLayout rigLayout;
   rigLayout.position = layout.shooterPosition;
