@@ -17,6 +17,7 @@
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
 #include "minigames/puzzle/CardMatching/CardMatchingScene.h"
+#include "minigames/puzzle/BeadSorting/BeadSortingScene.h"
 #include "minigames/puzzle/DrawLine/DrawLineScene.h"
 #include "minigames/puzzle/Sort3D/Sort3DScene.h"
 #include "minigames/puzzle/SortIt/SortItScene.h"
@@ -43,6 +44,7 @@ engine::Content BuildGameContent() {
   AddSortItScene(content);
   AddSort3DScene(content);
   AddCardMatchingScene(content);
+  AddBeadSortingScene(content);
   AddDrawLineScene(content);
   AddJumpBallScene(content);
   AddBowlingScene(content);
