@@ -21,9 +21,9 @@ namespace Brisko::BeadSortingGame {
 
 using namespace engine;
 
-int ColorZone::Percentage() const {
-  if (totalBeadCount <= 0) return 100;
-  return std::min(100, matching_ * 100 / totalBeadCount);
+int ColorZone::PercentageOf(int matching, int total) {
+  if (total <= 0) return 100;
+  return std::min(100, matching * 100 / total);
 }
 
 void ColorZone::Initialize(const Color& color, int index, int total) {

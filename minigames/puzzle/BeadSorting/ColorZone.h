@@ -27,7 +27,9 @@ class ColorZone : public engine::Component {
   int prevPercentage = -999;
 
   int MatchingBeadCount() const { return matching_; }
-  int Percentage() const;
+  int Percentage() const { return PercentageOf(matching_, totalBeadCount); }
+  // 100 for a total of 0, else min(100, matching × 100 / total) in integers.
+  static int PercentageOf(int matching, int total);
   bool IsCompleted() const { return matching_ >= totalBeadCount; }
 
   void Initialize(const engine::Color& color, int colorIndex, int totalBeadCount);
