@@ -15,10 +15,12 @@
 #include "minigames/action/StealBall/StealBallScene.h"
 #include "minigames/action/TapDunk/TapDunkScene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
+#include "minigames/aimed/Mod17/Mod17Scene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
 #include "minigames/puzzle/CardMatching/CardMatchingScene.h"
 #include "minigames/puzzle/BeadSorting/BeadSortingScene.h"
 #include "minigames/puzzle/DrawLine/DrawLineScene.h"
+#include "minigames/puzzle/NetKnots/NetKnotsScene.h"
 #include "minigames/puzzle/Sort3D/Sort3DScene.h"
 #include "minigames/puzzle/SortIt/SortItScene.h"
 #include "template/content/PlayframeTemplate.h"
@@ -37,6 +39,7 @@ engine::Content BuildGameContent() {
   AddShopScene(content);
   // The mini-games, each folder's Add<Name>Scene.
   AddWheelScene(content);
+  AddMod17Scene(content);
   AddThreePointContestScenes(content);
   AddFlappyDunkScene(content);
   AddMod15Scene(content);
@@ -46,6 +49,8 @@ engine::Content BuildGameContent() {
   AddCardMatchingScene(content);
   AddBeadSortingScene(content);
   AddDrawLineScene(content);
+  // Not in the default order: a remote level order reaches it.
+  AddNetKnotsScene(content);
   AddJumpBallScene(content);
   AddBowlingScene(content);
   // No game type names StealBall: it is reached by its scene name only (--scene StealBall).

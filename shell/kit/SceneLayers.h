@@ -23,6 +23,8 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"YetAnotherCPIGame", 12, "CrowdTrigger"},
     {"Mod8Scene", 9, "Ball"},
     {"CatchTheBall", 9, "Ball"},
+    {"Mod17Game", 9, "Ball"},
+    {"Mod17Game", 10, "SelectedBall"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }
