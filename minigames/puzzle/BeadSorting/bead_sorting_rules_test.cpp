@@ -173,3 +173,31 @@ TEST(BeadSortingRules, FieldOfViewFitsTheBowl) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace bead_sorting_test;
+
+// A level whose zones are full from the start (no beads): the poll's third positive sample wins.
+TEST(BeadSortingRules, TheThirdPositiveSampleWinsAndTheSceneStopsPlay) {
+  BeadSortingOptions options;
+  options.layout.levels = {{{0, 1}, {0, 0}, {-1, -1}}};
+  BeadSortingGame game(options);
+  ASSERT_TRUE(game.Until([&] { return game.Manager().Won(); }, 60));
+  EXPECT_EQ(game.Manager().PositiveSamples(), 3);
+  EXPECT_FALSE(game.Tube().Enabled());
+  for (auto& zone : game.Manager().colorZones) {
+    EXPECT_FALSE(zone->Enabled());
+    EXPECT_FALSE(zone->percentageText->GetTransform()->Parent()->GetGameObject()->ActiveSelf());
+  }
+  EXPECT_FALSE(game.Picker().GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(game.Picker().OnActiveColorChanged);
+  EXPECT_EQ(game.Haptics().back(), HapticKind::Success);
+  EXPECT_FALSE(game.SawCompleted());
+  // The win fell inside the opening fade (0.5 s); the panel follows 1 s after it.
+  game.Seconds(0.4);
+  EXPECT_FALSE(game.SawCompleted()) << "the panel waits 1 s";
+  ASSERT_TRUE(game.Until([&] { return game.SawCompleted(); }, 60));
+}
+
+}  // namespace
