@@ -6,9 +6,11 @@
 #include "shell/shop/ShopSceneContent.h"
 #include "minigames/aimed/CatchTheBall/CatchTheBallScene.h"
 #include "minigames/aimed/Mod8/Mod8Scene.h"
+#include "minigames/aimed/Mod8Swipe/Mod8SwipeScene.h"
 #include "minigames/aimed/FlappyDunk/FlappyDunkScene.h"
 #include "minigames/aimed/Mod15/Mod15Scene.h"
 #include "minigames/aimed/Mod18/Mod18Scene.h"
+#include "minigames/action/BasketRope/BasketRopeScene.h"
 #include "minigames/action/Bowling/BowlingScene.h"
 #include "minigames/action/JumpBall/JumpBallScene.h"
 #include "minigames/action/BallCloseCall/BallCloseCallScene.h"
@@ -53,11 +55,13 @@ engine::Content BuildGameContent() {
   AddNetKnotsScene(content);
   AddJumpBallScene(content);
   AddBowlingScene(content);
+  AddBasketRopeScene(content);
   // No game type names StealBall: it is reached by its scene name only (--scene StealBall).
   AddStealBallScene(content);
   AddTapDunkScene(content);
   AddBallCloseCallScene(content);
   AddMod8Scene(content);
+  AddMod8SwipeScene(content);
   AddCatchTheBallScene(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.
   AddPlaceholderScenes(content);

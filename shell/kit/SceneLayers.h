@@ -22,6 +22,7 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"YetAnotherCPIGame", 11, "Crowd"},
     {"YetAnotherCPIGame", 12, "CrowdTrigger"},
     {"Mod8Scene", 9, "Ball"},
+    {"Mod8SceneV2", 9, "Ball"},
     {"CatchTheBall", 9, "Ball"},
     {"Mod17Game", 9, "Ball"},
     {"Mod17Game", 10, "SelectedBall"},
