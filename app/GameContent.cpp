@@ -21,6 +21,7 @@
 #include "minigames/aimed/Wheel/WheelScene.h"
 #include "minigames/puzzle/CardMatching/CardMatchingScene.h"
 #include "minigames/puzzle/Match3D/Match3DScene.h"
+#include "minigames/puzzle/BeadSorting/BeadSortingScene.h"
 #include "minigames/puzzle/DrawLine/DrawLineScene.h"
 #include "minigames/puzzle/NetKnots/NetKnotsScene.h"
 #include "minigames/puzzle/Sort3D/Sort3DScene.h"
@@ -50,6 +51,7 @@ engine::Content BuildGameContent() {
   AddSort3DScene(content);
   AddCardMatchingScene(content);
   AddMatch3DScene(content);
+  AddBeadSortingScene(content);
   AddDrawLineScene(content);
   // Not in the default order: a remote level order reaches it.
   AddNetKnotsScene(content);
