@@ -6,9 +6,11 @@
 #include "shell/shop/ShopSceneContent.h"
 #include "minigames/aimed/CatchTheBall/CatchTheBallScene.h"
 #include "minigames/aimed/Mod8/Mod8Scene.h"
+#include "minigames/aimed/Mod8Swipe/Mod8SwipeScene.h"
 #include "minigames/aimed/FlappyDunk/FlappyDunkScene.h"
 #include "minigames/aimed/Mod15/Mod15Scene.h"
 #include "minigames/aimed/Mod18/Mod18Scene.h"
+#include "minigames/action/BasketRope/BasketRopeScene.h"
 #include "minigames/action/Bowling/BowlingScene.h"
 #include "minigames/action/JumpBall/JumpBallScene.h"
 #include "minigames/action/Mod20/Mod20Scene.h"
@@ -16,6 +18,7 @@
 #include "minigames/action/StealBall/StealBallScene.h"
 #include "minigames/action/TapDunk/TapDunkScene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
+#include "minigames/aimed/Mod17/Mod17Scene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
 #include "minigames/puzzle/CardMatching/CardMatchingScene.h"
 #include "minigames/puzzle/DrawLine/DrawLineScene.h"
@@ -38,6 +41,7 @@ engine::Content BuildGameContent() {
   AddShopScene(content);
   // The mini-games, each folder's Add<Name>Scene.
   AddWheelScene(content);
+  AddMod17Scene(content);
   AddThreePointContestScenes(content);
   AddFlappyDunkScene(content);
   AddMod15Scene(content);
@@ -51,11 +55,13 @@ engine::Content BuildGameContent() {
   AddJumpBallScene(content);
   AddMod20Scene(content);
   AddBowlingScene(content);
+  AddBasketRopeScene(content);
   // No game type names StealBall: it is reached by its scene name only (--scene StealBall).
   AddStealBallScene(content);
   AddTapDunkScene(content);
   AddBallCloseCallScene(content);
   AddMod8Scene(content);
+  AddMod8SwipeScene(content);
   AddCatchTheBallScene(content);
   // Kept reachable with --scene: the engine placeholders and the template's showcase.
   AddPlaceholderScenes(content);

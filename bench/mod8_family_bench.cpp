@@ -2,6 +2,7 @@
 // allocations counted per frame after the first throw or lob cycle (target: 0); a level that ends
 // is booted again with the timer paused.
 //  - Mod8's timed round: a tap as soon as a ball is in hand, so a throw is always in the air.
+//  - Mod8Swipe's level 2 (six hoops): a swipe at the next unturned hoop whenever a ball is in hand.
 //  - CatchTheBall's level 5 (12 shots at −21.6): the hoop is dragged under each lob's landing point.
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,8 @@
 #include "minigames/aimed/CatchTheBall/ShootManager.h"
 #include "minigames/aimed/Mod8/GameManager.h"
 #include "minigames/aimed/Mod8/Mod8Scene.h"
+#include "minigames/aimed/Mod8Swipe/GameManager.h"
+#include "minigames/aimed/Mod8Swipe/Mod8SwipeScene.h"
 #include "shell/ShellContent.h"
 #include "shell/flow/GameMaster.h"
 #include "shell/registry/GameType.h"
@@ -95,6 +98,104 @@ void BM_LevelFrame_Mod8Scene(benchmark::State& state) {
   state.counters["rounds"] = static_cast<double>(rounds);
 }
 BENCHMARK(BM_LevelFrame_Mod8Scene)->Name("BM_LevelFrame/Mod8Scene")->Unit(benchmark::kMicrosecond);
+
+namespace Swipe = Basketball::Mod8Swipe;
+
+Content SwipeBenchContent() {
+  Content content;
+  RegisterTemplate(content);
+  RegisterShell(content);
+  AddMod8SwipeScene(content);
+  content.BeforeFirstScene("mod8 swipe bench order", [] {
+    GameMaster::SetMinigameOrder({Brisko::GameType::Mod8Swipe});
+    Prefs::SetInt("Mod8SwipeLevelManager", 2);
+    Prefs::SetInt(Swipe::GameManager::TUTORIAL_KEY, 1);
+  });
+  return content;
+}
+
+class SwipeRun {
+ public:
+  SwipeRun() : game_(SwipeBenchContent()) {
+    game_.Boot(Swipe::SCENE_NAME);
+    // The first throw cycle: a swipe, its release, and the next ball in hand.
+    for (int i = 0; i < 600 && !Ended() && throws_ < 1; ++i) Step();
+    for (int i = 0; i < 600 && !Ended() && !BallReady(); ++i) Step();
+  }
+
+  // Before a frame: press, five moves and the release of a swipe at the next unturned hoop.
+  void Hand() {
+    auto manager = Swipe::GameManager::Instance();
+    if (!manager) return;
+    if (step_ == 0) {
+      if (!BallReady()) return;
+      const Swipe::Hoop* target = nullptr;
+      bool top = false;
+      for (auto& object : manager->hoops) {
+        const auto* hoop = object->GetComponent<Swipe::Hoop>();
+        if (hoop && !hoop->isTurned) {
+          target = hoop;
+          top = object->GetTransform()->Position().y > 3;
+          break;
+        }
+      }
+      if (!target) return;
+      from_ = {540, 250};
+      to_ = from_ + (target->TargetScreenPoint() - from_).Normalized() * (top ? 900.0f : 300.0f);
+      game_.Press(from_);
+      step_ = 1;
+    } else if (step_ <= 5) {
+      game_.MoveTo(Vector2::Lerp(from_, to_, static_cast<float>(step_) / 5.0f));
+      ++step_;
+    } else {
+      game_.Release();
+      step_ = 0;
+      ++throws_;
+    }
+  }
+  void Frame() { game_.Step(1); }
+  bool Ended() {
+    auto manager = Swipe::GameManager::Instance();
+    return !manager || manager->isGameOver;
+  }
+
+ private:
+  void Step() {
+    Hand();
+    Frame();
+  }
+  bool BallReady() {
+    auto manager = Swipe::GameManager::Instance();
+    if (!manager || !manager->ballInHand || !manager->currentBall || manager->isGameOver) return false;
+    const auto* shooter = manager->_aniController.Get();
+    return !shooter || shooter->CharacterCurrentState == Swipe::CharacterState::Idle;
+  }
+
+  engine::testing::TestGame game_;
+  int step_ = 0;
+  int throws_ = 0;
+  Vector2 from_, to_;
+};
+
+void BM_LevelFrame_Mod8SceneV2(benchmark::State& state) {
+  auto run = std::make_unique<SwipeRun>();
+  AllocationTally tally;
+  int levels = 1;
+  for (auto _ : state) {
+    if (run->Ended()) {
+      state.PauseTiming();
+      run.reset();
+      run = std::make_unique<SwipeRun>();
+      ++levels;
+      state.ResumeTiming();
+    }
+    run->Hand();
+    tally.Measure([&] { run->Frame(); });
+  }
+  tally.Report(state);
+  state.counters["levels"] = static_cast<double>(levels);
+}
+BENCHMARK(BM_LevelFrame_Mod8SceneV2)->Name("BM_LevelFrame/Mod8SceneV2")->Unit(benchmark::kMicrosecond);
 
 namespace Catch = Basketball::CatchTheBall;
 

@@ -222,6 +222,8 @@ Vector3 Rigidbody::Velocity() const {
 void Rigidbody::SetVelocity(const Vector3& velocity) {
   if (RefuseNonFinite(velocity, "velocity")) return;
   body_->setLinearVelocity(ToBt(velocity));
+  // A set velocity replaces the solver's: the half kick a resting body still owed belongs to the old one.
+  gravityOwed_ = false;
   Wake();
 }
 

@@ -140,6 +140,29 @@ TEST(Constraints, FrozenAxesDoNotMoveOrTurn) {
   EXPECT_LT(body->GetTransform()->Position().y, 4.0f);
 }
 
+// A ball thrown from rest on the floor flies the same arc as one thrown in the air: the half kick
+// its resting step still owed gravity does not come off the launch velocity.
+TEST(Ballistics, AThrowFromRestOnTheFloorFliesTheFreeArc) {
+  for (float dt : {0.02f, 0.01f}) {
+    SCOPED_TRACE(dt);
+    TestGame game;
+    game.Boot();
+    Time::SetFixedDeltaTime(dt);
+    MakeBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    const Vector3 start(0, 0.5f, 0);
+    Rigidbody* ball = MakeBall("Resting", start, 0.5f);
+    game.StepSeconds(0.25);
+    const Launch launch = BallisticLaunch(ball->Position(), {6, 3, 0}, 4.0f, Physics::Gravity().y);
+    ball->SetVelocity(launch.velocity);
+    ManualSimulationScope manual;
+    const int steps = static_cast<int>(std::round(0.6f / dt));
+    for (int step = 0; step < steps; ++step) ASSERT_TRUE(Physics::Step(dt));
+    const float t = static_cast<float>(steps) * dt;
+    const float expected = start.y + launch.velocity.y * t + 0.5f * Physics::Gravity().y * t * t;
+    EXPECT_NEAR(ball->Position().y, expected, 0.01f);
+  }
+}
+
 // Before it falls asleep, a body resting on a support reads as still, not as falling at g·Δt/2:
 // stillness tests (a stuck ball) read the velocity of bodies that are awake.
 TEST(Sleep, AnAwakeBodyRestingOnASupportReadsAsStill) {

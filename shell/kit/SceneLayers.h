@@ -22,7 +22,10 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"YetAnotherCPIGame", 11, "Crowd"},
     {"YetAnotherCPIGame", 12, "CrowdTrigger"},
     {"Mod8Scene", 9, "Ball"},
+    {"Mod8SceneV2", 9, "Ball"},
     {"CatchTheBall", 9, "Ball"},
+    {"Mod17Game", 9, "Ball"},
+    {"Mod17Game", 10, "SelectedBall"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }

@@ -71,9 +71,9 @@ void BuildPin(Transform* level, const Vector3& at, int index, const BowlingLayou
   GameObject* pin = GameObject::Create("Pin" + std::to_string(index + 1), level);
   pin->GetTransform()->SetPosition(at);
   pin->GetTransform()->SetEulerAngles({0, -90, 0});  // facing the ball
-  Brisko::Action::RagdollRigSpec spec;
-  if (!l.pinColours.empty()) spec.colour = l.pinColours[index % l.pinColours.size()];
-  const Brisko::Action::RagdollRig rig = Brisko::Action::BuildRagdoll(pin->GetTransform(), spec);
+  Brisko::Action::RagdollRigSpec rigSpec;
+  if (!l.pinColours.empty()) rigSpec.colour = l.pinColours[index % l.pinColours.size()];
+  const Brisko::Action::RagdollRig rig = Brisko::Action::BuildRagdoll(pin->GetTransform(), rigSpec);
   GameObject* root = rig.root;
   auto* detector = root->AddComponent<CapsuleCollider>();
   detector->SetIsTrigger(true);

@@ -72,10 +72,10 @@ Transform* RagdollRig::Bone(const std::string& name) const {
   return nullptr;
 }
 
-RagdollRig BuildRagdoll(Transform* parent, const RagdollRigSpec& spec) {
+RagdollRig BuildRagdoll(Transform* parent, const RagdollRigSpec& rigSpec) {
   RagdollRig rig;
-  const auto cloth = Flat(spec.colour);
-  const auto skin = Flat(spec.skin);
+  const auto cloth = Flat(rigSpec.colour);
+  const auto skin = Flat(rigSpec.skin);
   Transform* bones[RagdollRig::BODY_COUNT] = {};
   // The hierarchy and shapes first, then the bodies parents first, then the joints.
   for (int i = 0; i < RagdollRig::BODY_COUNT; ++i) {
@@ -101,12 +101,12 @@ RagdollRig BuildRagdoll(Transform* parent, const RagdollRigSpec& spec) {
   head->GetTransform()->SetLocalPosition(kHeadCentre - kBones[1].centre);
   head->AddComponent<SphereCollider>()->SetRadius(kHeadRadius);
   Visual("Mesh", head->GetTransform(), Primitives::Sphere(kHeadRadius), skin);
-  Brand(bones[0], spec.layer);
+  Brand(bones[0], rigSpec.layer);
 
   rig.root = bones[0]->GetGameObject();
   for (int i = 0; i < RagdollRig::BODY_COUNT; ++i) {
     auto* body = bones[i]->GetGameObject()->AddComponent<Rigidbody>();
-    body->SetIsKinematic(spec.kinematic);
+    body->SetIsKinematic(rigSpec.kinematic);
     body->SetMass(kBones[i].mass);
     rig.bodies.push_back(body);
   }
@@ -117,7 +117,7 @@ RagdollRig BuildRagdoll(Transform* parent, const RagdollRigSpec& spec) {
     joint->SetLinearMotion(JointMotion::Locked, JointMotion::Locked, JointMotion::Locked);
     joint->SetAngularMotion(JointMotion::Limited, JointMotion::Limited, JointMotion::Limited);
     joint->SetAngularLimits(kLowX, kHighX, kLimitY, kLimitZ);
-    joint->SetRotationDrive(spec.drive);
+    joint->SetRotationDrive(rigSpec.drive);
     rig.joints.push_back(joint);
   }
   return rig;

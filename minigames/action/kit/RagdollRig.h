@@ -44,7 +44,7 @@ using RagdollPose = std::vector<std::optional<engine::Vector3>>;
 
 // Builds the rig under `parent` (a root when null). Its bones' origins are their shapes' centres
 // (so each body's centre of mass is its shape's), and each joint's anchor is at the limb's top.
-RagdollRig BuildRagdoll(engine::Transform* parent, const RagdollRigSpec& spec = {});
+RagdollRig BuildRagdoll(engine::Transform* parent, const RagdollRigSpec& rigSpec = {});
 
 // Sets each joint's drive target from its entry, unnormalised (the drive normalises). Entries past
 // the joints present are skipped with one warning; null joints are skipped.

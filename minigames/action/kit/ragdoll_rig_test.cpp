@@ -31,9 +31,9 @@ TEST(RagdollRig, BuildsTwelveNestedBodiesElevenJointsAndFiftyNineKilograms) {
   ASSERT_TRUE(game.Boot());
   GameObject* holder = GameObject::Create("Pin");
   holder->GetTransform()->SetPosition({3, 0.95f, -2});
-  RagdollRigSpec spec;
-  spec.layer = 5;
-  const RagdollRig rig = BuildRagdoll(holder->GetTransform(), spec);
+  RagdollRigSpec rigSpec;
+  rigSpec.layer = 5;
+  const RagdollRig rig = BuildRagdoll(holder->GetTransform(), rigSpec);
 
   ASSERT_EQ(rig.bodies.size(), 12u);
   ASSERT_EQ(rig.joints.size(), 11u);

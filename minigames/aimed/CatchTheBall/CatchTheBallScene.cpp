@@ -61,22 +61,6 @@ PrefabRef BallTemplate(const CatchTheBallLayout& layout, std::shared_ptr<Materia
   });
 }
 
-// A ring of capsules lying in x-z: the rim a ball can hit.
-void AddRimCapsules(GameObject* ring, float radius, float tube, int count) {
-  const float chord = 2.0f * radius * std::sin(Mathf::PI / static_cast<float>(count));
-  for (int i = 0; i < count; ++i) {
-    const float a = 360.0f * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
-    const float r = a * Mathf::Deg2Rad;
-    GameObject* piece = GameObject::Create("Rim " + std::to_string(i), ring->GetTransform());
-    piece->GetTransform()->SetLocalPosition({radius * std::cos(r), 0, radius * std::sin(r)});
-    piece->GetTransform()->SetLocalEulerAngles({0, -a, 0});
-    auto* capsule = piece->AddComponent<CapsuleCollider>();
-    capsule->SetRadius(tube);
-    capsule->SetHeight(chord + 2 * tube);
-    capsule->SetDirection(2);
-  }
-}
-
 RichText* Label(const std::string& name, Transform* parent, float size) {
   GameObject* object = GameObject::Create(name, parent);
   auto* text = object->AddComponent<RichText>();
@@ -175,7 +159,7 @@ void BuildCatchTheBallScene(Scene&, const CatchTheBallLayout& layout) {
   hoop->GetTransform()->SetPosition(layout.hoopStart);
   hoop->AddComponent<Rigidbody>()->SetIsKinematic(true);
   GameObject* ring = Visual("Ring", hoop->GetTransform(), TubeRingMesh(layout.ringRadius, layout.tubeRadius), rimMaterial);
-  AddRimCapsules(ring, layout.ringRadius, layout.tubeRadius, layout.rimCapsules);
+  Brisko::AimedShot::AddCapsuleRim(ring, layout.ringRadius, layout.tubeRadius, layout.rimCapsules);
   GameObject* netObject = Visual("Net", hoop->GetTransform(), Brisko::AimedShot::NetMesh(layout.netTop, layout.netBottom, layout.netHeight),
                                  Flat(Color(1, 1, 1, 1)));
   shots->net = netObject->AddComponent<Cloth>();

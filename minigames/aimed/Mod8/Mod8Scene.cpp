@@ -75,22 +75,6 @@ PrefabRef BallTemplate(const Mod8Layout& layout, std::shared_ptr<Material> mater
   });
 }
 
-// A ring of `count` capsules lying in x-z, centre radius `radius`: the rim a ball can hit.
-void AddRimCapsules(GameObject* ring, float radius, float tube, int count) {
-  const float chord = 2.0f * radius * std::sin(Mathf::PI / static_cast<float>(count));
-  for (int i = 0; i < count; ++i) {
-    const float a = 360.0f * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
-    const float r = a * Mathf::Deg2Rad;
-    GameObject* piece = GameObject::Create("Rim " + std::to_string(i), ring->GetTransform());
-    piece->GetTransform()->SetLocalPosition({radius * std::cos(r), 0, radius * std::sin(r)});
-    piece->GetTransform()->SetLocalEulerAngles({0, -a, 0});
-    auto* capsule = piece->AddComponent<CapsuleCollider>();
-    capsule->SetRadius(tube);
-    capsule->SetHeight(chord + 2 * tube);
-    capsule->SetDirection(2);
-  }
-}
-
 // A short burst of small sparks in the hoop's colour, played by each basket.
 void BasketBurst(ParticleSystem& burst, const Color& tint, int count) {
   burst.main.duration = 0.5f;
@@ -132,7 +116,7 @@ void BuildHoop(const Mod8Layout& layout, Transform* row, int k, HoopTypeControl 
   GameObject* ring = Visual("Ring", hoop->GetTransform(), TubeRingMesh(layout.ringRadius, layout.tubeRadius), Flat(tint));
   auto* ringBody = ring->AddComponent<Rigidbody>();
   ringBody->SetIsKinematic(true);
-  AddRimCapsules(ring, layout.ringRadius, layout.tubeRadius, layout.rimCapsules);
+  Brisko::AimedShot::AddCapsuleRim(ring, layout.ringRadius, layout.tubeRadius, layout.rimCapsules);
   auto* listen = ring->AddComponent<TriggerListen>();
 
   GameObject* net = Visual("Net", hoop->GetTransform(), Brisko::AimedShot::NetMesh(layout.netTop, layout.netBottom, layout.netHeight),
