@@ -13,6 +13,7 @@
 #include "minigames/action/BasketRope/BasketRopeScene.h"
 #include "minigames/action/Bowling/BowlingScene.h"
 #include "minigames/action/JumpBall/JumpBallScene.h"
+#include "minigames/action/Mod20/Mod20Scene.h"
 #include "minigames/action/BallCloseCall/BallCloseCallScene.h"
 #include "minigames/action/StealBall/StealBallScene.h"
 #include "minigames/action/TapDunk/TapDunkScene.h"
@@ -56,6 +57,7 @@ engine::Content BuildGameContent() {
   // Not in the default order: a remote level order reaches it.
   AddNetKnotsScene(content);
   AddJumpBallScene(content);
+  AddMod20Scene(content);
   AddBowlingScene(content);
   AddBasketRopeScene(content);
   // No game type names StealBall: it is reached by its scene name only (--scene StealBall).

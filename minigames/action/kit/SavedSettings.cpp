@@ -27,11 +27,17 @@ void SavedSettings::SetTimeScale(float scale) {
   Time::SetTimeScale(scale);
 }
 
+void SavedSettings::SetTargetFrameRate(int fps) {
+  if (!targetFrameRate_) targetFrameRate_ = Time::TargetFrameRate();
+  Time::SetTargetFrameRate(fps);
+}
+
 void SavedSettings::Restore() {
   if (gravity_) Physics::SetGravity(*gravity_);
   if (shadowDistance_) QualitySettings::SetShadowDistance(*shadowDistance_);
   if (shadowProjection_) QualitySettings::SetShadowProjection(*shadowProjection_);
   if (timeScale_) Time::SetTimeScale(*timeScale_);
+  if (targetFrameRate_) Time::SetTargetFrameRate(*targetFrameRate_);
   *this = SavedSettings{};
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/log/Logger.h"
 #include "engine/core/object/GameObject.h"
 #include "shell/flow/GameMaster.h"
+#include "shell/kit/LevelNo.h"
 #include "template/core/Playframe.h"
 #include "template/ui/UIModule.h"
 
@@ -10,10 +11,7 @@ namespace Basketball::Wheel {
 
 using namespace engine;
 
-int32_t LevelManager::LevelNoFor(int activeLevel, int levelCount) {
-  const int no = activeLevel + 1;
-  return no <= 0 || no > levelCount ? 1 : no;
-}
+int32_t LevelManager::LevelNoFor(int activeLevel, int levelCount) { return Base::OneBasedLevelNo(activeLevel, levelCount); }
 
 void LevelManager::Start() {
   CheckLevelNo();
