@@ -31,3 +31,26 @@ class AllocationTally {
   uint64_t allocations_ = 0;
   int64_t frames_ = 0;
 };
+
+// Times one frame of a game run per iteration and counts its allocations. `make()` boots a run
+// (untimed); once `over(run)` holds, a fresh run replaces it. `hand(run)` acts before each timed
+// frame (a player's input). Reports allocations per frame, and the runs booted under `runsName`.
+template <class Make, class Over, class Hand>
+void TimeFramesOfFreshRuns(benchmark::State& state, Make make, Over over, Hand hand, const char* runsName) {
+  auto run = make();
+  AllocationTally tally;
+  int runs = 1;
+  for (auto _ : state) {
+    if (over(*run)) {
+      state.PauseTiming();
+      run.reset();
+      run = make();
+      ++runs;
+      state.ResumeTiming();
+    }
+    hand(*run);
+    tally.Measure([&] { run->Frame(); });
+  }
+  tally.Report(state);
+  state.counters[runsName] = static_cast<double>(runs);
+}

@@ -60,21 +60,10 @@ class BasketRopeRun {
 };
 
 void BM_LevelFrame(benchmark::State& state, bool cut) {
-  auto run = std::make_unique<BasketRopeRun>(cut);
-  AllocationTally tally;
-  int boots = 1;
-  for (auto _ : state) {
-    if (cut && run->Frames() >= kFlightFrames) {
-      state.PauseTiming();
-      run.reset();
-      run = std::make_unique<BasketRopeRun>(cut);
-      ++boots;
-      state.ResumeTiming();
-    }
-    tally.Measure([&] { run->Frame(); });
-  }
-  tally.Report(state);
-  state.counters["boots"] = static_cast<double>(boots);
+  TimeFramesOfFreshRuns(
+      state, [&] { return std::make_unique<BasketRopeRun>(cut); },
+      [&](auto& run) { return cut && run.Frames() >= kFlightFrames; },
+      [](auto&) {}, "boots");
 }
 BENCHMARK_CAPTURE(BM_LevelFrame, BasketballRope, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, BasketballRopeFlight, true)->Unit(benchmark::kMicrosecond);

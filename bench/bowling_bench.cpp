@@ -68,21 +68,10 @@ class BowlingRun {
 };
 
 void BM_LevelFrame(benchmark::State& state, bool roll) {
-  auto run = std::make_unique<BowlingRun>(roll);
-  AllocationTally tally;
-  int boots = 1;
-  for (auto _ : state) {
-    if (roll && run->Frames() >= kRollFrames) {
-      state.PauseTiming();
-      run.reset();
-      run = std::make_unique<BowlingRun>(roll);
-      ++boots;
-      state.ResumeTiming();
-    }
-    tally.Measure([&] { run->Frame(); });
-  }
-  tally.Report(state);
-  state.counters["boots"] = static_cast<double>(boots);
+  TimeFramesOfFreshRuns(
+      state, [&] { return std::make_unique<BowlingRun>(roll); },
+      [&](auto& run) { return roll && run.Frames() >= kRollFrames; },
+      [](auto&) {}, "boots");
 }
 BENCHMARK_CAPTURE(BM_LevelFrame, BowlingGame, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, BowlingGameRoll, true)->Unit(benchmark::kMicrosecond);

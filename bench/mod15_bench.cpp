@@ -71,21 +71,10 @@ class Mod15Run {
 };
 
 void BM_LevelFrame_Mod15(benchmark::State& state) {
-  auto run = std::make_unique<Mod15Run>();
-  AllocationTally tally;
-  int levels = 1;
-  for (auto _ : state) {
-    if (run->Ended()) {
-      state.PauseTiming();
-      run.reset();
-      run = std::make_unique<Mod15Run>();
-      ++levels;
-      state.ResumeTiming();
-    }
-    tally.Measure([&] { run->Frame(); });
-  }
-  tally.Report(state);
-  state.counters["levels"] = static_cast<double>(levels);
+  TimeFramesOfFreshRuns(
+      state, [&] { return std::make_unique<Mod15Run>(); },
+      [&](auto& run) { return run.Ended(); },
+      [](auto&) {}, "levels");
 }
 BENCHMARK(BM_LevelFrame_Mod15)->Name("BM_LevelFrame/Mod15")->Unit(benchmark::kMicrosecond);
 

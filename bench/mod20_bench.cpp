@@ -62,21 +62,10 @@ class Mod20Run {
 };
 
 void BM_LevelFrame(benchmark::State& state) {
-  auto run = std::make_unique<Mod20Run>();
-  AllocationTally tally;
-  int boots = 1;
-  for (auto _ : state) {
-    if (run->Done()) {
-      state.PauseTiming();
-      run.reset();
-      run = std::make_unique<Mod20Run>();
-      ++boots;
-      state.ResumeTiming();
-    }
-    tally.Measure([&] { run->Frame(); });
-  }
-  tally.Report(state);
-  state.counters["boots"] = static_cast<double>(boots);
+  TimeFramesOfFreshRuns(
+      state, [&] { return std::make_unique<Mod20Run>(); },
+      [&](auto& run) { return run.Done(); },
+      [](auto&) {}, "boots");
 }
 BENCHMARK(BM_LevelFrame)->Name("BM_LevelFrame/Mod20")->Unit(benchmark::kMicrosecond);
 

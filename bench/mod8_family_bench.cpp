@@ -80,22 +80,10 @@ class Mod8Run {
 };
 
 void BM_LevelFrame_Mod8Scene(benchmark::State& state) {
-  auto run = std::make_unique<Mod8Run>();
-  AllocationTally tally;
-  int rounds = 1;
-  for (auto _ : state) {
-    if (run->Ended()) {
-      state.PauseTiming();
-      run.reset();
-      run = std::make_unique<Mod8Run>();
-      ++rounds;
-      state.ResumeTiming();
-    }
-    run->Hand();
-    tally.Measure([&] { run->Frame(); });
-  }
-  tally.Report(state);
-  state.counters["rounds"] = static_cast<double>(rounds);
+  TimeFramesOfFreshRuns(
+      state, [&] { return std::make_unique<Mod8Run>(); },
+      [&](auto& run) { return run.Ended(); },
+      [](auto& run) { run.Hand(); }, "rounds");
 }
 BENCHMARK(BM_LevelFrame_Mod8Scene)->Name("BM_LevelFrame/Mod8Scene")->Unit(benchmark::kMicrosecond);
 
@@ -178,22 +166,10 @@ class SwipeRun {
 };
 
 void BM_LevelFrame_Mod8SceneV2(benchmark::State& state) {
-  auto run = std::make_unique<SwipeRun>();
-  AllocationTally tally;
-  int levels = 1;
-  for (auto _ : state) {
-    if (run->Ended()) {
-      state.PauseTiming();
-      run.reset();
-      run = std::make_unique<SwipeRun>();
-      ++levels;
-      state.ResumeTiming();
-    }
-    run->Hand();
-    tally.Measure([&] { run->Frame(); });
-  }
-  tally.Report(state);
-  state.counters["levels"] = static_cast<double>(levels);
+  TimeFramesOfFreshRuns(
+      state, [&] { return std::make_unique<SwipeRun>(); },
+      [&](auto& run) { return run.Ended(); },
+      [](auto& run) { run.Hand(); }, "levels");
 }
 BENCHMARK(BM_LevelFrame_Mod8SceneV2)->Name("BM_LevelFrame/Mod8SceneV2")->Unit(benchmark::kMicrosecond);
 
@@ -262,22 +238,10 @@ class CatchRun {
 };
 
 void BM_LevelFrame_CatchTheBall(benchmark::State& state) {
-  auto run = std::make_unique<CatchRun>();
-  AllocationTally tally;
-  int levels = 1;
-  for (auto _ : state) {
-    if (run->Ended()) {
-      state.PauseTiming();
-      run.reset();
-      run = std::make_unique<CatchRun>();
-      ++levels;
-      state.ResumeTiming();
-    }
-    run->Hand();
-    tally.Measure([&] { run->Frame(); });
-  }
-  tally.Report(state);
-  state.counters["levels"] = static_cast<double>(levels);
+  TimeFramesOfFreshRuns(
+      state, [&] { return std::make_unique<CatchRun>(); },
+      [&](auto& run) { return run.Ended(); },
+      [](auto& run) { run.Hand(); }, "levels");
 }
 BENCHMARK(BM_LevelFrame_CatchTheBall)->Name("BM_LevelFrame/CatchTheBall")->Unit(benchmark::kMicrosecond);
 

@@ -65,21 +65,10 @@ class NeedleRun {
 };
 
 void BM_LevelFrame(benchmark::State& state, bool tapDunk) {
-  auto run = std::make_unique<NeedleRun>(tapDunk);
-  AllocationTally tally;
-  int boots = 1;
-  for (auto _ : state) {
-    if (run->Ended()) {
-      state.PauseTiming();
-      run.reset();
-      run = std::make_unique<NeedleRun>(tapDunk);
-      ++boots;
-      state.ResumeTiming();
-    }
-    tally.Measure([&] { run->Frame(); });
-  }
-  tally.Report(state);
-  state.counters["boots"] = static_cast<double>(boots);
+  TimeFramesOfFreshRuns(
+      state, [&] { return std::make_unique<NeedleRun>(tapDunk); },
+      [&](auto& run) { return run.Ended(); },
+      [](auto&) {}, "boots");
 }
 BENCHMARK_CAPTURE(BM_LevelFrame, TapDunk, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, YetAnotherCPIGame, false)->Unit(benchmark::kMicrosecond);

@@ -61,21 +61,10 @@ class TipOffRun {
 };
 
 void BM_LevelFrame(benchmark::State& state, bool jumpBall) {
-  auto run = std::make_unique<TipOffRun>(jumpBall);
-  AllocationTally tally;
-  int boots = 1;
-  for (auto _ : state) {
-    if (run->Ended()) {
-      state.PauseTiming();
-      run.reset();
-      run = std::make_unique<TipOffRun>(jumpBall);
-      ++boots;
-      state.ResumeTiming();
-    }
-    tally.Measure([&] { run->Frame(); });
-  }
-  tally.Report(state);
-  state.counters["boots"] = static_cast<double>(boots);
+  TimeFramesOfFreshRuns(
+      state, [&] { return std::make_unique<TipOffRun>(jumpBall); },
+      [&](auto& run) { return run.Ended(); },
+      [](auto&) {}, "boots");
 }
 BENCHMARK_CAPTURE(BM_LevelFrame, JumpBallGame, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, StealBall, false)->Unit(benchmark::kMicrosecond);
