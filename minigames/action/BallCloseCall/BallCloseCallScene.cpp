@@ -230,11 +230,7 @@ void BuildBallCloseCallScene(Scene&, const BallCloseCallLayout& layout) {
   controller->playerRagdoll = player;
   controller->playerRagdollCollider = collider;
   controller->playerVirtualCam = rig->GetTransform();
-  controller->powerBar = bar.group;
-  controller->powerBarAnimator = bar.animator;
-  controller->powerBarStick = bar.stick;
-  controller->powerBarSpeed = layout.powerBarSpeed;
-  controller->powerBarSuccessAngle = layout.limit;
+  controller->UsePowerBar(bar, layout.powerBarSpeed, layout.limit);
   controller->shadowDistance = layout.shadowDistance;
   controllerObject->SetActive(true);
 

@@ -231,11 +231,7 @@ void BuildTapDunkScene(Scene&, const TapDunkLayout& layout) {
   controller->player = root;
   controller->playerRagdollCollider = collider;
   controller->playerVirtualCam = rig->GetTransform();
-  controller->powerBar = bar.group;
-  controller->powerBarAnimator = bar.animator;
-  controller->powerBarStick = bar.stick;
-  controller->powerBarSpeed = layout.powerBarSpeed;
-  controller->powerBarSuccessAngle = layout.limit;
+  controller->UsePowerBar(bar, layout.powerBarSpeed, layout.limit);
   controller->shadowDistance = layout.shadowDistance;
   controllerObject->SetActive(true);
   figure.root->SetActive(true);

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "minigames/action/kit/Needle.h"
+#include "minigames/action/kit/NeedleBar.h"
 #include "minigames/action/kit/SavedSettings.h"
 #include "template/core/Playframe.h"
 #include "template/ui/UIModule.h"
@@ -43,6 +44,15 @@ class NeedleController : public Base {
   engine::Ref<engine::Transform> player;
   engine::Ref<engine::Collider> playerRagdollCollider;
   engine::Ref<engine::Transform> playerVirtualCam;
+  // Takes the built bar's group, animator and stick, the swing speed and the winning deviation.
+  void UsePowerBar(const NeedleBarParts& bar, float speed, float successAngle) {
+    powerBar = bar.group;
+    powerBarAnimator = bar.animator;
+    powerBarStick = bar.stick;
+    powerBarSpeed = speed;
+    powerBarSuccessAngle = successAngle;
+  }
+
   engine::Ref<engine::CanvasGroup> powerBar;
   engine::Ref<engine::Animator> powerBarAnimator;
   engine::Ref<engine::RectTransform> powerBarStick;

@@ -32,6 +32,7 @@
 #include "minigames/aimed/CatchTheBall/ShootManager.h"
 #include "minigames/aimed/CatchTheBall/Types.h"
 #include "minigames/aimed/kit/SceneParts.h"
+#include "minigames/aimed/kit/ShooterRig.h"
 #include "shell/kit/SceneParts.h"
 
 namespace Basketball::CatchTheBall {
@@ -48,16 +49,7 @@ PrefabRef BallTemplate(const CatchTheBallLayout& layout, std::shared_ptr<Materia
   const float radius = layout.ballRadius;
   const float mass = layout.ballMass;
   return MakePrefab("CatchBall", [radius, mass, material](GameObject& root) {
-    root.SetTag(TagControl::ballTag);
-    root.SetLayer(Base::NamedLayer(TagControl::ballTag, BALL_LAYER_INDEX));
-    root.AddComponent<MeshFilter>()->SetSharedMesh(Primitives::Sphere(radius));
-    root.AddComponent<MeshRenderer>()->SetSharedMaterial(material);
-    root.AddComponent<SphereCollider>()->SetRadius(radius);
-    auto* body = root.AddComponent<Rigidbody>();
-    body->SetMass(mass);
-    body->SetUseGravity(false);
-    body->SetIsKinematic(true);
-    body->SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
+    Brisko::AimedShot::AddShooterBall(root, TagControl::ballTag, BALL_LAYER_INDEX, radius, mass, material);
   });
 }
 

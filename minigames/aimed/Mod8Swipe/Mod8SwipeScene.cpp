@@ -48,16 +48,7 @@ PrefabRef BallTemplate(const Mod8SwipeLayout& layout, std::shared_ptr<Material> 
   const float radius = layout.ballRadius;
   const float mass = layout.ballMass;
   return MakePrefab("Mod8SwipeBall", [radius, mass, material](GameObject& root) {
-    root.SetTag(TagControl::ball);
-    root.SetLayer(Base::NamedLayer(TagControl::ball, BALL_LAYER_INDEX));
-    root.AddComponent<MeshFilter>()->SetSharedMesh(Primitives::Sphere(radius));
-    root.AddComponent<MeshRenderer>()->SetSharedMaterial(material);
-    root.AddComponent<SphereCollider>()->SetRadius(radius);
-    auto* body = root.AddComponent<Rigidbody>();
-    body->SetMass(mass);
-    body->SetUseGravity(false);
-    body->SetIsKinematic(true);
-    body->SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
+    Brisko::AimedShot::AddShooterBall(root, TagControl::ball, BALL_LAYER_INDEX, radius, mass, material);
     root.AddComponent<ThrowScriptTest>();
   });
 }

@@ -5,7 +5,10 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/object/GameObject.h"
 #include "engine/core/object/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "minigames/aimed/kit/CharacterAniController.h"
 #include "shell/kit/SceneParts.h"
@@ -53,6 +56,21 @@ ShooterRig BuildShooterRig(const ShooterRigLayout& layout, std::shared_ptr<Mater
   rig.player->AddComponent<Animator>()->SetController(ShooterAnimatorController(layout.shootLength, layout.releaseTime));
   rig.player->AddComponent<CharacterAniController>();
   return rig;
+}
+
+void AddShooterBall(engine::GameObject& root, const char* tag, int layerIndex, float radius, float mass,
+                    std::shared_ptr<engine::Material> material) {
+  using namespace engine;
+  root.SetTag(tag);
+  root.SetLayer(Basketball::Base::NamedLayer(tag, layerIndex));
+  root.AddComponent<MeshFilter>()->SetSharedMesh(Primitives::Sphere(radius));
+  root.AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
+  root.AddComponent<SphereCollider>()->SetRadius(radius);
+  auto* body = root.AddComponent<Rigidbody>();
+  body->SetMass(mass);
+  body->SetUseGravity(false);
+  body->SetIsKinematic(true);
+  body->SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
 }
 
 }  // namespace Brisko::AimedShot

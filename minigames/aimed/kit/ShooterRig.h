@@ -35,4 +35,9 @@ struct ShooterRig {
 // The character at `layout.position`, facing +z, with its CharacterAniController.
 ShooterRig BuildShooterRig(const ShooterRigLayout& layout, std::shared_ptr<engine::Material> ballMaterial);
 
+// The shooter games' thrown ball on a template's root: a drawn sphere on the named layer with
+// `tag`, and a kinematic body without gravity in continuous detection until the throw.
+void AddShooterBall(engine::GameObject& root, const char* tag, int layerIndex, float radius, float mass,
+                    std::shared_ptr<engine::Material> material);
+
 }  // namespace Brisko::AimedShot
