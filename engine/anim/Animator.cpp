@@ -235,6 +235,12 @@ double Animator::LengthOf(const AnimatorState& state) const {
   return std::max(static_cast<double>(clip->Length()), kMinLength);
 }
 
+float Animator::SpeedOf(const AnimatorState& state) const {
+  if (state.speedParameter.empty()) return state.speed;
+  const ParamValue* p = Param(AnimatorHash(state.speedParameter), AnimatorParameterType::Float, "speedParameter");
+  return p ? state.speed * p->f : state.speed;
+}
+
 AnimatorStateInfo Animator::InfoOf(int layer, int state, double time) const {
   AnimatorStateInfo info;
   const AnimatorController* base = Base();
@@ -244,7 +250,7 @@ AnimatorStateInfo Animator::InfoOf(int layer, int state, double time) const {
   info.shortNameHash = s.nameHash;
   info.normalizedTime = static_cast<float>(time);
   info.length = static_cast<float>(LengthOf(s));
-  info.speed = s.speed;
+  info.speed = SpeedOf(s);
   const ClipPtr clip = ClipOf(s);
   info.loop = clip && clip->Loop();
   return info;
@@ -425,7 +431,7 @@ void Animator::StepLayer(int index, float dt) {
     const AnimatorState& s = *layer.states[static_cast<size_t>(stateIndex)];
     const double length = LengthOf(s);
     const double prev = time;
-    time += static_cast<double>(dt) * speed_ * s.speed / length;
+    time += static_cast<double>(dt) * speed_ * SpeedOf(s) / length;
     window.clip = ClipOf(s);
     window.length = length;
     window.from = prev * length;

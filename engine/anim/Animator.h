@@ -188,6 +188,7 @@ class Animator : public Component {
   void QueueRequest(int stateHash, int layer, float normalizedTime, float fade, bool fixedFade, const char* op);
   ClipPtr ClipOf(const AnimatorState& state) const;
   double LengthOf(const AnimatorState& state) const;
+  float SpeedOf(const AnimatorState& state) const;
   void StepLayer(int index, float dt);
   void EnterState(LayerRun& run, int state, double normalizedTime);
   bool ConditionsHold(const AnimatorTransition& t) const;

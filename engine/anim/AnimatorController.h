@@ -74,6 +74,8 @@ struct AnimatorState {
   int index = 0;
   ClipPtr clip;          // may be empty: the state then lasts 1 s and writes nothing
   float speed = 1.0f;
+  // A float parameter that multiplies speed; empty: none. Missing or not a float: factor 1.
+  std::string speedParameter;
   float cycleOffset = 0.0f;  // normalised start time when entered by a transition or as default
   std::vector<AnimatorTransition> transitions;
 

@@ -224,6 +224,31 @@ TEST_F(AnimatorFixture, StateInfoTracksTimeLengthAndSpeed) {
   EXPECT_NEAR(info.normalizedTime, 0.5f, 0.02f);  // 1 s x 0.5 x 2 over 2 s
 }
 
+TEST_F(AnimatorFixture, ASpeedParameterScalesTheStateAndItsEventsAsItChanges) {
+  auto run = Clip("Run", 1.0f, true);
+  run->AddEvent(0.5f, "Hit");
+  auto c = std::make_shared<AnimatorController>();
+  c->AddFloat("SpeedMultiplier", 2.0f);
+  AnimatorState& s = c->AddLayer("Base Layer").AddState("Run", run);
+  s.speedParameter = "SpeedMultiplier";
+  animator->SetController(c);
+
+  game.StepSeconds(1.1);  // at x2 the 0.5 s mark comes every 0.5 s: 0.25, 0.75
+  ASSERT_EQ(recorder->Count("Hit"), 2);
+  EXPECT_NEAR(recorder->at[0], 0.25f, 1.5f / 60);
+  EXPECT_NEAR(recorder->at[1], 0.75f, 1.5f / 60);
+  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).speed, 2.0f);
+
+  animator->SetFloat("SpeedMultiplier", 0.0f);  // a zero factor holds the clip
+  const int before = recorder->Count("Hit");
+  game.StepSeconds(2.0);
+  EXPECT_EQ(recorder->Count("Hit"), before);
+
+  s.speedParameter = "NoSuchParameter";  // a missing parameter leaves the plain speed
+  game.StepSeconds(1.0);
+  EXPECT_EQ(recorder->Count("Hit"), before + 1);
+}
+
 TEST_F(AnimatorFixture, LayersBlendOverTheBaseByTheirWeights) {
   auto c = std::make_shared<AnimatorController>();
   c->AddLayer("Base Layer").AddState("Low", Clip("Low", 1, true, 0, 0));
