@@ -99,6 +99,8 @@ struct DropBallLayout {
   bool placeHoop = false;
   float placedHoopLocalX = 0;
   bool manualClaw = false;
+  // Without it the scene has no input relay (a test adds its own later).
+  bool withRelay = true;
 };
 
 // A pod's colour by its base score: 10 blue, 20 green, 50 purple, 100 gold.

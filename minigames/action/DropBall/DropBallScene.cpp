@@ -34,6 +34,7 @@
 #include "minigames/action/DropBall/WorldLabel.h"
 #include "minigames/action/kit/TutorialHand.h"
 #include "minigames/aimed/kit/SceneParts.h"
+#include "shell/kit/InputReceiver.h"
 #include "shell/kit/SceneParts.h"
 
 namespace Basketball::DropBall {
@@ -261,7 +262,14 @@ void BuildDropBallScene(Scene&, const DropBallLayout& layout) {
   BuildField(layout);
 
   // The relay's object comes before the hoop's, so the hoop finds it when it is enabled.
-  Transform* canvas = ::Basketball::Base::AddTouchRelay<InputManager>();
+  ::Basketball::Base::InputReceiver* receiver = nullptr;
+  Transform* canvas = ::Basketball::Base::AddTouchCanvas(receiver);
+  if (layout.withRelay) {
+    // Created inactive and switched on once bound, so its creation step finds the receiver.
+    GameObject* relay = GameObject::Create("InputManager", nullptr, false);
+    relay->AddComponent<InputManager>()->inputReceiver = receiver;
+    relay->SetActive(true);
+  }
   manager->TutorialAnimation =
       Brisko::Action::BuildTutorialHand(canvas, Brisko::Action::HandMotion::Drag, layout.tutorialAnchor).animator;
 
