@@ -10,6 +10,7 @@
 #include "engine/device/Haptics.h"
 #include "engine/device/QualitySettings.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/tween/Tweens.h"
 #include "minigames/action/DropBall/Basketball.h"
 #include "minigames/action/DropBall/Hook.h"
 #include "minigames/action/DropBall/LevelManager.h"
@@ -45,6 +46,8 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::Start() {
+  // Room for the claw's, the balls', the labels' and the shell's own tweens, so play grows no pool.
+  Tweens::SetCapacity(TWEEN_CAPACITY, 0);
   Hook* hook = Hook::Instance().Get();
   Transform* holder = hook ? hook->ballHolder.Get() : nullptr;
   if (!holder) Log::Error("DropBall: the claw has no ball holder");

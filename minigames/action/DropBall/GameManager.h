@@ -26,6 +26,7 @@ class GameManager : public ::Basketball::Base::SingletonBehaviour<GameManager> {
   static constexpr int executionOrder = -10;
   static constexpr const char* TUTORIAL_KEY = "DropBallTutorial";
   static constexpr const char* BALL_TEMPLATE = "DropBallBall";
+  static constexpr int TWEEN_CAPACITY = 64;
 
   bool GameEnded = false;
   int32_t maxBalls = 3;

@@ -9,6 +9,7 @@
 #include "engine/core/math/Mathf.h"
 #include "engine/device/QualitySettings.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RichText.h"
@@ -409,6 +410,41 @@ TEST(DropBallLayoutTest, NoTwoPodsShareAMaterialAndEachLevelItsObject) {
     EXPECT_EQ(count, 15);
     EXPECT_EQ(seen.size(), 15u);
     EXPECT_FLOAT_EQ(QualitySettings::ShadowDistance(), 20);
+  }
+}
+
+
+TEST(DropBallFaults, LayoutAndSceneFaultsAreLoggedAndCrashNothing) {
+  {
+    SCOPED_TRACE("no balls: the claw shows nothing and never opens");
+    DropBallLayout layout;
+    layout.maxBalls = 0;
+    DropBallGame g(AtLevel(1, layout));
+    EXPECT_TRUE(g.Game().Log().Contains(LogLevel::Error, "no ball left"));
+    g.Game().StepSeconds(3);
+    EXPECT_FALSE(g.Claw().Ball);
+    EXPECT_FALSE(g.Claw().animator->GetCurrentAnimatorStateInfo(0).IsName("Open"));
+    EXPECT_FALSE(g.Manager().GameEnded);
+  }
+  {
+    SCOPED_TRACE("a ball whose index lies outside the hoop's list");
+    DropBallGame g(AtLevel(1, Placed(0)));
+    ASSERT_TRUE(g.WaitForHeldBall());
+    g.Claw().Ball->GetComponent<Ball>()->Index = 7;
+    Ball* b = g.DropAt(0);
+    ASSERT_TRUE(Landed(g, b));
+    EXPECT_FLOAT_EQ(b->Ball_ScoreMultiplier, 1);
+    EXPECT_TRUE(g.Game().Log().Contains(LogLevel::Error, "index lies outside"));
+  }
+  {
+    SCOPED_TRACE("a drag with no main camera moves nothing");
+    DropBallGame g(AtLevel(1));
+    g.HoopTransform()->GetComponent<HoopController>()->cam = nullptr;
+    Camera::Main()->GetGameObject()->SetTag("Untagged");
+    const float x = g.HoopX();
+    g.Game().Swipe({540, 600}, {1000, 600}, 10);
+    EXPECT_EQ(g.HoopX(), x);
+    for (float v : {g.HoopX(), g.HoopTransform()->Position().y}) EXPECT_TRUE(std::isfinite(v));
   }
 }
 
