@@ -448,4 +448,15 @@ TEST(DropBallFaults, LayoutAndSceneFaultsAreLoggedAndCrashNothing) {
   }
 }
 
+
+TEST(DropBallSettings, ShadowDistanceTwentyWhileTheSceneRunsAndRestoredAfter) {
+  DropBallGame g(AtLevel(1));
+  const float before = g.Manager().old_ShadowDistance;
+  EXPECT_NE(before, 20);
+  EXPECT_FLOAT_EQ(QualitySettings::ShadowDistance(), 20);
+  Destroy(g.Manager().GetGameObject());
+  g.Game().Step(1);
+  EXPECT_FLOAT_EQ(QualitySettings::ShadowDistance(), before);
+}
+
 }  // namespace
