@@ -256,9 +256,14 @@ TEST(DropBallTutorial, LaterLevelsWriteTheKeyAtStartAndShowTheBall) {
     EXPECT_FALSE(g.Manager().TutorialAnimation->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(g.Claw().Ball);
   }
-  DropBallGame seen(AtLevel(0));
-  EXPECT_FALSE(seen.Manager().TutorialAnimation->GetGameObject()->ActiveSelf());
-  EXPECT_TRUE(seen.Claw().Ball);
+  for (int value : {1, 0}) {
+    SCOPED_TRACE(value);
+    ActionGameOptions options = AtLevel(0, {}, /*tutorialSeen*/ false);
+    options.prefs.push_back({GameManager::TUTORIAL_KEY, value});  // any value counts as seen
+    DropBallGame seen(options);
+    EXPECT_FALSE(seen.Manager().TutorialAnimation->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(seen.Claw().Ball);
+  }
 }
 
 TEST(DropBallInput, ADragBeyondEachEdgeClampsTheHoopOnThePointersSide) {
@@ -457,6 +462,17 @@ TEST(DropBallSettings, ShadowDistanceTwentyWhileTheSceneRunsAndRestoredAfter) {
   Destroy(g.Manager().GetGameObject());
   g.Game().Step(1);
   EXPECT_FLOAT_EQ(QualitySettings::ShadowDistance(), before);
+}
+
+
+TEST(DropBallHoop, ABallTouchingTheRimPlaysALightHaptic) {
+  DropBallGame g(AtLevel(1, Placed(0)));
+  Ball* b = g.DropAt(0.3f);  // onto the rim's right side
+  ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(Landed(g, b));
+  int light = 0;
+  for (HapticKind kind : g.Haptics()) light += kind == HapticKind::LightImpact;
+  EXPECT_GE(light, 1);
 }
 
 }  // namespace
