@@ -10,7 +10,12 @@ namespace Basketball::BasketRace {
 
 using namespace engine;
 
-void BallListener::Awake() { ballRigidBody_ = Ref<Rigidbody>(GetComponent<Rigidbody>()); }
+void BallListener::Awake() {
+  ballRigidBody_ = Ref<Rigidbody>(GetComponent<Rigidbody>());
+  // Gives each event its room now, so adding a shooter's handler in play allocates nothing.
+  OnTriggerEvent.Remove(OnTriggerEvent.Add([](BallListener*, Collider&) {}));
+  OnCollisionEvent.Remove(OnCollisionEvent.Add([](BallListener*, const Collision&) {}));
+}
 
 void BallListener::ParticuleEnable(bool enable) {
   ParticleSystem* trail = _particule.Get();

@@ -30,6 +30,8 @@ BallListener* GameManager::MakeBall(const PrefabRef& prefab, bool addToNet) {
     Log::Error("BasketRace: a ball template without a BallListener");
     return nullptr;
   }
+  // One play makes the trail's particle room now, not at the ball's first shot.
+  ball->ParticuleEnable(true);
   ball->ParticuleEnable(false);
   object->SetActive(false);
   if (addToNet) netSpheres_.push_back({Ref<SphereCollider>(object->GetComponent<SphereCollider>()), Ref<SphereCollider>()});
