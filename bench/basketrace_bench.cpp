@@ -1,16 +1,19 @@
 // BasketRace on level 5 in steady play, one headless frame (logic and physics) per iteration, with
 // heap allocations counted per frame (target: 0). The player swipes straight at the hoop whenever
-// it may, the two bots throw on their own and the hoop sweeps. Each boot plays its first shot cycle
-// (the swipe, the flight, the basket and the walk back) untimed; a run ends when the level does.
+// it may, the two bots throw on their own and the hoop sweeps. Each boot plays the first shot cycle
+// of every shooter untimed (the player's swipe, flight, basket and walk back; each bot's first
+// throw); a run ends when the level does.
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationTally.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/storage/Prefs.h"
 #include "engine/testing/TestGame.h"
+#include "minigames/action/BasketRace/AIManager.h"
 #include "minigames/action/BasketRace/BasketRaceScene.h"
 #include "minigames/action/BasketRace/PlayerController.h"
 #include "minigames/action/kit/CharacterAniController.h"
@@ -49,12 +52,31 @@ class BasketRaceRun {
   BasketRaceRun() : game_(BasketRaceContent()) {
     game_.Boot(Basketball::BasketRace::SCENE_NAME);
     game_.Step(2);
-    // The first shot cycle, untimed.
-    while (Continues() && Player() && Player()->_currentStateIndex == 0 && game_.Frame() < 600) {
+    // The first shot cycle of every shooter, untimed: the player's basket and walk back, and each
+    // bot's first throw back to idle.
+    std::vector<int> botPhase;
+    auto* bots = Basketball::BasketRace::AIManager::Instance().Get();
+    if (bots) botPhase.assign(bots->_aiBots.size(), 0);
+    auto botsCycled = [&] {
+      bool all = true;
+      for (size_t i = 0; i < botPhase.size(); ++i) {
+        const auto* bot = bots->_aiBots[i].Get();
+        if (!bot) continue;
+        const bool shooting = bot->CurrentCharState == Basketball::BasketRace::RaceCharacterState::Shooting;
+        if (botPhase[i] == 0 && shooting) botPhase[i] = 1;
+        if (botPhase[i] == 1 && !shooting) botPhase[i] = 2;
+        all = all && botPhase[i] == 2;
+      }
+      return all;
+    };
+    while (Continues() && Player() && game_.Frame() < 900 && (Player()->_currentStateIndex == 0 || !botsCycled())) {
       Hand();
       game_.Step(1);
     }
-    while (Continues() && !Ready() && game_.Frame() < 900) game_.Step(1);
+    while (Continues() && swipeFrame_ >= 0) {
+      Hand();
+      game_.Step(1);
+    }
   }
 
   // The reference player's hand: a 300 px swipe over 6 frames towards the hoop whenever idle, on

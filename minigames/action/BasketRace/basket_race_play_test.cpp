@@ -14,9 +14,9 @@ TEST(BasketRacePlay, TheReferencePlayerWinsEveryLevel) {
   for (int level = 0; level < 5; ++level) {
     SCOPED_TRACE("level " + std::to_string(level + 1));
     BasketRaceGame g(AtLevel(level));
-    int granted = 0;
+    std::vector<int> grants;
     g.Level().incrementFanCount = [&](int delta, std::optional<Vector2>, float, float) {
-      granted += delta;
+      grants.push_back(delta);
       GameMaster::IncrementFanCount(delta, std::nullopt, 1, 0);
     };
     const int64_t start = g.Balance();
@@ -35,9 +35,14 @@ TEST(BasketRacePlay, TheReferencePlayerWinsEveryLevel) {
     EXPECT_FALSE(g.Failed());
     EXPECT_EQ(g.ShowCount(UIElementType::LevelFailedMenu), 0);
     for (size_t b = 0; b < g.Bots()._aiBots.size(); ++b) EXPECT_LT(g.Bot(b).CurrentStateIndex, spots);
-    // The spots' coins and the 5–9 bonus.
-    EXPECT_GE(granted, (spots - 1) * 1 + 5);
-    EXPECT_LE(granted, (spots - 1) * 4 + 9);
+    // 1–4 coins for each spot cleared before the last, then the 5–9 bonus.
+    ASSERT_EQ(static_cast<int>(grants.size()), spots);
+    int granted = 0;
+    for (int i = 0; i < spots; ++i) {
+      EXPECT_GE(grants[i], i + 1 < spots ? 1 : 5);
+      EXPECT_LE(grants[i], i + 1 < spots ? 4 : 9);
+      granted += grants[i];
+    }
     EXPECT_EQ(g.Balance(), start + granted);
     g.Game().StepSeconds(1.0);
     Playframe::UI()->OnLevelCompletedNextClicked();

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleSystem.h"
 #include "shell/kit/SceneLayers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/Tweens.h"
@@ -244,6 +245,28 @@ TEST(BasketRaceBalls, ALaunchWithNoSolutionPutsTheBallBackAtOnce) {
   EXPECT_TRUE(g.Game().Log().Contains(LogLevel::Error, "no launch solution"));
 }
 
+TEST(BasketRaceBalls, TheSpaceKeyFlipsEachBallsTrail) {
+  BasketRaceGame g(AtLevel(0, ThreeSpots()));
+  ReleaseAtCentre(g);
+  BallListener* ball = nullptr;
+  for (BallListener* b : g.AllBalls("PlayerBall")) {
+    if (b->GetGameObject()->ActiveSelf()) ball = b;
+  }
+  ASSERT_NE(ball, nullptr);
+  g.Game().Step(2);
+  EXPECT_TRUE(ball->_particule->IsPlaying());
+  g.Game().PressKey("Space");
+  g.Game().Step(1);
+  g.Game().ReleaseKey("Space");
+  g.Game().Step(1);
+  EXPECT_FALSE(ball->_is);
+  EXPECT_FALSE(ball->_particule->IsPlaying());
+  g.Game().PressKey("Space");
+  g.Game().Step(1);
+  EXPECT_TRUE(ball->_is);
+  EXPECT_TRUE(ball->_particule->IsPlaying());
+}
+
 // ---- the bots ----------------------------------------------------------------------------------
 
 TEST(BasketRaceBots, About26PercentOfDrawsAreAccurateAtDifficulty25) {
@@ -463,7 +486,9 @@ TEST(BasketRaceContent, RaceBallIsLayer19IgnoringItselfAndNoIndexHasTwoNames) {
   for (BallListener* b : g.AllBalls("")) EXPECT_EQ(b->GetGameObject()->Layer(), RACE_BALL_LAYER_INDEX);
   for (const auto& a : Basketball::Base::SceneLayers()) {
     for (const auto& b : Basketball::Base::SceneLayers()) {
-      if (a.index == b.index) EXPECT_STREQ(a.name, b.name) << "layer " << a.index;
+      if (a.index == b.index) {
+        EXPECT_STREQ(a.name, b.name) << "layer " << a.index;
+      }
     }
   }
   EXPECT_EQ(g.SceneName(), "BasketRace");
