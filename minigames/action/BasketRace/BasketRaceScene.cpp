@@ -123,6 +123,14 @@ PrefabRef BallTemplate(const char* name, const BasketRaceLayout& l, const Color&
   });
 }
 
+// Sets the scene's gravity when the scene is created, after the level manager (an earlier object)
+// kept the gravity it found and will put back.
+class SceneGravity : public Component {
+ public:
+  Vector3 gravity;
+  void Awake() override { Physics::SetGravity(gravity); }
+};
+
 // A shooter: the kit figure facing +z with its hand ball and launch point, and on the root the
 // animator, the controller and the launcher. Built inactive.
 struct Shooter {
@@ -279,10 +287,9 @@ void BuildBasketRaceScene(Scene&, const BasketRaceLayout& l) {
   game->_playerBallTemplate = BallTemplate("PlayerBall", l, l.playerBall, ballLayer);
   game->_botBallTemplate = BallTemplate("BotBall", l, l.botBall, ballLayer);
   game->_cloth = Ref<Cloth>(cloth);
+  gameObject->AddComponent<SceneGravity>()->gravity = l.gravity;
 
-  // The level manager keeps the gravity it finds, so the scene's own is set after it woke.
   managerObject->SetActive(true);
-  Physics::SetGravity(l.gravity);
   gameObject->SetActive(true);
   player.root->SetActive(true);
 }

@@ -477,6 +477,19 @@ TEST(BasketRaceFaults, NoSpotsOrNoLevelObjectLogAndDoNothing) {
   }
 }
 
+TEST(BasketRaceFaults, TheScenesGravityIsPutBackWhenItEnds) {
+  ActionGameOptions options = AtLevel(0, ThreeSpots());
+  options.addScenes = [](Content& content) {
+    content.BeforeFirstScene("earth gravity", [] { Physics::SetGravity({0, -9.81f, 0}); });
+    AddBasketRaceScene(content, ThreeSpots());
+  };
+  BasketRaceGame g(options);
+  EXPECT_EQ(Physics::Gravity(), Vector3(0, -14, 0));
+  Destroy(g.Level().GetGameObject());
+  g.Game().Step(2);
+  EXPECT_EQ(Physics::Gravity(), Vector3(0, -9.81f, 0));
+}
+
 // ---- the content -------------------------------------------------------------------------------
 
 TEST(BasketRaceContent, RaceBallIsLayer19IgnoringItselfAndNoIndexHasTwoNames) {
