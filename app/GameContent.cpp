@@ -10,6 +10,7 @@
 #include "minigames/aimed/FlappyDunk/FlappyDunkScene.h"
 #include "minigames/aimed/Mod15/Mod15Scene.h"
 #include "minigames/aimed/Mod18/Mod18Scene.h"
+#include "minigames/action/BasketRace/BasketRaceScene.h"
 #include "minigames/action/BasketRope/BasketRopeScene.h"
 #include "minigames/action/Bowling/BowlingScene.h"
 #include "minigames/action/JumpBall/JumpBallScene.h"
@@ -62,6 +63,7 @@ engine::Content BuildGameContent() {
   AddDropBallScene(content);
   AddBowlingScene(content);
   AddBasketRopeScene(content);
+  AddBasketRaceScene(content);
   // No game type names StealBall: it is reached by its scene name only (--scene StealBall).
   AddStealBallScene(content);
   AddTapDunkScene(content);

@@ -29,6 +29,7 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"Match3D", 18, "Garbage"},
     {"Match3D", 28, "SelectedGarbage"},
     {"Match3D", 15, "DragPlace"},
+    {"BasketRace", 19, "RaceBall"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }
