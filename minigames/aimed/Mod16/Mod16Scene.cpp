@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -236,8 +237,17 @@ Tutorial* BuildTutorial(Transform* canvas) {
 void BuildMod16Scene(Scene&, const Mod16Layout& layout) {
   const Palette p;
 
-  Base::AddCameraAndLight(layout.cameraPosition, layout.cameraLookAt, layout.fieldOfView, Color(0.55f, 0.75f, 0.95f, 1));
-  if (Camera* camera = Camera::Main()) camera->GetGameObject()->AddComponent<CameraController>();
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->GetTransform()->SetPosition(layout.cameraPosition);
+  cameraObject->GetTransform()->LookAt(layout.cameraLookAt);
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->SetFieldOfView(layout.fieldOfView);
+  camera->SetBackgroundColor(Color(0.55f, 0.75f, 0.95f, 1));
+  cameraObject->AddComponent<CameraController>();
+  GameObject* light = GameObject::Create("Light");
+  light->GetTransform()->SetEulerAngles({40, -20, 0});
+  light->AddComponent<Light>();
 
   GameObject* ground = Visual("Ground", nullptr, Primitives::Box(layout.groundSize), p.ground);
   ground->GetTransform()->SetPosition({0, layout.groundTop - layout.groundSize.y / 2, layout.groundCentreZ});
