@@ -1,6 +1,7 @@
 #include "minigames/aimed/Mod16/GameManager.h"
 
 #include "engine/core/routine/Waits.h"
+#include "engine/tween/Tweens.h"
 #include "minigames/aimed/Mod16/CameraController.h"
 #include "minigames/aimed/Mod16/EventManager.h"
 #include "minigames/aimed/Mod16/LevelManager.h"
@@ -11,6 +12,11 @@
 namespace Basketball::Mod16 {
 
 using namespace engine;
+
+void GameManager::Awake() {
+  SingletonBehaviour::Awake();
+  Tweens::SetCapacity(TWEEN_CAPACITY, 8);
+}
 
 void GameManager::OnLevelCompleted() {
   if (ended_) return;

@@ -7,6 +7,8 @@ namespace Basketball::Mod16 {
 // Play on or off, and the end of the level: the completed or failed panel, once.
 class GameManager : public SingletonBehaviour<GameManager> {
  public:
+  static constexpr int TWEEN_CAPACITY = 128;
+
   // Off while the next holder rises and for good once the level ended.
   bool CanPlay = true;
 
@@ -17,6 +19,9 @@ class GameManager : public SingletonBehaviour<GameManager> {
   void OnGameEnded();
 
   bool Ended() const { return ended_; }
+
+  // Room for every tween of a level (spinners, spins, turns, rises, the shake) before play.
+  void Awake() override;
 
  private:
   engine::Routine LevelCompletedRoutine();

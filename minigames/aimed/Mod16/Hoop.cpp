@@ -165,6 +165,12 @@ void HoopsHolder::MoveUp(const Vector3& position) {
   });
 }
 
+void HoopsHolder::Start() {
+  auto controller = Basketball::Mod16::Mod16Controller::Instance();
+  if (!controller || controller->hoopHolderList.empty()) return;
+  if (controller->hoopHolderList.front().Get() != this) SetTriggerObjectActive(false);
+}
+
 void HoopsHolder::SetTriggerObjectActive(bool isActive) {
   if (GameObject* trigger = triggerObject.Get()) trigger->SetActive(isActive);
 }

@@ -42,6 +42,9 @@ class Net : public engine::Component {
 // One hoop of a holder, on its marker (the trigger the basket detector sees).
 class Hoop : public engine::Component {
  public:
+  // Before the holders: a hoop starts (and listens) while its holder's trigger part is still on.
+  static constexpr int executionOrder = -5;
+
   engine::Ref<Basketball::Mod16::Net> net;
   engine::Ref<engine::MeshRenderer> hoopMaterial;
   engine::Ref<engine::ClipPlayer> scaleAnim;
@@ -69,6 +72,9 @@ class HoopsHolder : public engine::Component {
   void MoveUp(const engine::Vector3& position);
   void SetTriggerObjectActive(bool isActive);
   void SetActive(bool isActive);
+
+  // A holder other than the level's first waits with its trigger part off.
+  void Start() override;
 };
 
 namespace Basketball::Mod16 {

@@ -134,7 +134,9 @@ HoopsHolder* BuildHolder(Transform* level, const HolderLayout& data, int index, 
       ->SetLocalPosition({0, layout.spinnerAbove + 0.12f - layout.postHeight / 2, 0});
   Visual("Hub", tr, Primitives::Box({0.3f, 0.3f, 0.3f}), p.post);
 
-  GameObject* triggers = GameObject::Create("Triggers", tr, index == 0);
+  // Every trigger part starts active, so that its hoops start with the level; the holder then
+  // switches the trigger part off unless it is the first (HoopsHolder::Start).
+  GameObject* triggers = GameObject::Create("Triggers", tr);
   holder->triggerObject = triggers;
   const int room = layout.poolSize + 1;
   for (int j = 0; j < data.turnCount; ++j) {
@@ -167,6 +169,8 @@ HoopsHolder* BuildHolder(Transform* level, const HolderLayout& data, int index, 
     hoop->hoopMaterial = ring->GetComponent<MeshRenderer>();
     hoop->scaleAnim = pulse;
     if (j == 0) holder->firstHoop = hoop;
+    // Resolved now, so that the first pulse of each ring in play allocates nothing.
+    pulse->PrepareBindings();
   }
   for (const SpinnerLayout& spinner : data.spinners) {
     BuildSpinner(tr, layout.SlotPosition(spinner.slot, data.turnAngle), spinner, layout, p);

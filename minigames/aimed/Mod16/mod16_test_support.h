@@ -2,7 +2,7 @@
 // Mod16 booted through the level flow at a chosen level and screen size, and the reference player:
 // it waits for a ready ball with play on, takes the flight from the launch formula, and taps when
 // every bar of the lane spinner stays at least 35° from the ball's path while the ball crosses the
-// bar height ± 0.2 m within the bars' reach; then it waits for the basket.
+// bar height ± 0.2 m within the bars' reach (mod16_reference_player.h); then it waits for the basket.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +27,7 @@
 #include "minigames/aimed/Mod16/Mod16Controller.h"
 #include "minigames/aimed/Mod16/Mod16Scene.h"
 #include "minigames/aimed/Mod16/ObjectPooler.h"
+#include "minigames/aimed/Mod16/mod16_reference_player.h"
 #include "shell/kit/PlainApexLaunch.h"
 #include "shell/kit/testing/MinigameGame.h"
 
@@ -70,19 +71,14 @@ inline Basketball::Base::testing::MinigameGameOptions BootOptions(const Mod16Opt
   return boot;
 }
 
-// The angle of a line in the x-z plane from the ball's path (+z), folded into [0°, 90°].
-inline float FromPath(float alphaDegrees) {
-  float a = std::fmod(std::fabs(alphaDegrees), 180.0f);
-  return a > 90 ? 180 - a : a;
-}
-
 class Mod16Game : public Basketball::Base::testing::MinigameGame {
  public:
-  static constexpr float kClear = 35;     // degrees every bar keeps from the path on a safe tap
-  static constexpr float kBlocked = 8;    // a bar this close to the path at mid-crossing loses
-  static constexpr float kBand = 0.2f;    // metres above and below the bar height
+  static constexpr float kClear = ReferencePlayer::kClear;
+  static constexpr float kBlocked = ReferencePlayer::kBlocked;
+  static constexpr float kBand = ReferencePlayer::kBand;
 
-  explicit Mod16Game(const Mod16Options& options = {}) : MinigameGame(BootOptions(options)), options_(options) {}
+  explicit Mod16Game(const Mod16Options& options = {})
+      : MinigameGame(BootOptions(options)), options_(options), player_(options.layout, static_cast<float>(options.frameTime)) {}
 
   const Mod16Layout& Layout() const { return options_.layout; }
   Mod16Controller& Controller() { return *Mod16Controller::Instance(); }
@@ -100,78 +96,10 @@ class Mod16Game : public Basketball::Base::testing::MinigameGame {
     Game().Release();
   }
 
-  bool Turning() {
-    HoopsHolder* holder = Controller().currentHoopsHolder.Get();
-    return holder && Tweens::IsTweening(holder->GetTransform());
-  }
-  bool Ready() { return Controller().currentBall && Manager().CanPlay && !Turning() && !Manager().Ended(); }
+  bool Ready() { return ReferencePlayer::Ready(); }
   bool WaitReady(int frames = 300) { return Game().StepUntil([&] { return Ready(); }, frames); }
-
-  // The spinner in the shooting lane of the current holder, if any.
-  ThemeTwoObstacle* LaneSpinner() {
-    HoopsHolder* holder = Controller().currentHoopsHolder.Get();
-    Transform* target = Controller().targetTransform.Get();
-    if (!holder || !target) return nullptr;
-    const Vector3 t = target->Position();
-    for (Transform* child : holder->GetTransform()->Children()) {
-      auto* spinner = child->GetGameObject()->GetComponent<ThemeTwoObstacle>();
-      if (!spinner) continue;
-      const Vector3 p = child->Position();
-      if (std::hypot(p.x - t.x, p.z - t.z) < 0.3f) return spinner;
-    }
-    return nullptr;
-  }
-
-  // The bars' directions in the x-z plane (degrees from +z) of a spinner now.
-  static std::vector<float> BarAngles(ThemeTwoObstacle& spinner) {
-    std::vector<float> angles;
-    for (Transform* child : spinner.GetTransform()->Children()) {
-      const Vector3 d = child->Rotation() * Vector3{1, 0, 0};
-      angles.push_back(std::atan2(d.x, d.z) * Mathf::Rad2Deg);
-    }
-    return angles;
-  }
-
-  // The times after the launch at which the ball is within the spinner's reach and bar height band.
-  std::vector<float> CrossingTimes(ThemeTwoObstacle& spinner) {
-    std::vector<float> times;
-    Mod16Controller& c = Controller();
-    const Vector3 start = c.initialBallPosition;
-    const Vector3 target = c.targetTransform->Position();
-    auto launch = Basketball::Base::PlainApexLaunch(start, target, c._launchHeight, Mod16Controller::GRAVITY);
-    if (!launch) return times;
-    const Vector3 axis = spinner.GetTransform()->Position();
-    const float reach = 0.5f * Layout().barSize.x + Layout().touchShell + Layout().ballRadius;
-    for (float t = 0; t <= launch->time; t += 1.0f / 240) {
-      const Vector3 p = start + launch->velocity * t + Vector3{0, 0.5f * Mod16Controller::GRAVITY * t * t, 0};
-      if (std::fabs(p.y - axis.y) <= kBand && std::hypot(p.x - axis.x, p.z - axis.z) <= reach) times.push_back(t);
-    }
-    return times;
-  }
-
-  // Each bar's angle from the path `after` seconds from now.
-  static float ClosestBarAfter(ThemeTwoObstacle& spinner, const std::vector<float>& now, float after) {
-    const float rate = (spinner.oppositeDirection ? -360.0f : 360.0f) / spinner.duration;
-    float closest = 90;
-    for (float a : now) closest = std::min(closest, FromPath(a + rate * after));
-    return closest;
-  }
-
-  // True when a tap pressed now passes the lane spinner (`blocked`: when it meets a bar lying on the
-  // path at mid-crossing). The press is handled in the next frame.
-  bool TapWould(bool blocked) {
-    ThemeTwoObstacle* spinner = LaneSpinner();
-    if (!spinner) return !blocked;
-    const std::vector<float> times = CrossingTimes(*spinner);
-    if (times.empty()) return !blocked;
-    const std::vector<float> now = BarAngles(*spinner);
-    const float lead = static_cast<float>(options_.frameTime);
-    if (blocked) return ClosestBarAfter(*spinner, now, lead + 0.5f * (times.front() + times.back())) <= kBlocked;
-    for (float t : times) {
-      if (ClosestBarAfter(*spinner, now, lead + t) < kClear) return false;
-    }
-    return true;
-  }
+  ThemeTwoObstacle* LaneSpinner() { return ReferencePlayer::LaneSpinner(); }
+  bool TapWould(bool blocked) { return player_.TapWould(blocked); }
 
   // Waits for a ready ball and a safe moment, taps, and waits for the basket. False on a timeout or
   // once the level ended without the basket.
@@ -201,6 +129,7 @@ class Mod16Game : public Basketball::Base::testing::MinigameGame {
 
  private:
   Mod16Options options_;
+  ReferencePlayer player_;
 };
 
 }  // namespace mod16_test
