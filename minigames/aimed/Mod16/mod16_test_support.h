@@ -86,6 +86,8 @@ class Mod16Game : public Basketball::Base::testing::MinigameGame {
   ObjectPooler& Pool() { return *ObjectPooler::Instance(); }
   HoopsHolder* Holder(int k) { return Controller().hoopHolderList[static_cast<size_t>(k)].Get(); }
 
+  Vector2 OnScreen(const Vector3& world) { return ToScreen(world).value_or(Vector2{}); }
+
   // The pointer: press, and release two frames later.
   Vector2 Centre() const {
     return {static_cast<float>(options_.screenWidth) / 2, static_cast<float>(options_.screenHeight) * 0.4f};
