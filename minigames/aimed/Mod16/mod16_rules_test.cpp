@@ -11,6 +11,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/testing/AllocationCounter.h"
+#include "template/coins/SpawnedCoin.h"
 #include "minigames/aimed/Mod16/CameraController.h"
 #include "minigames/aimed/Mod16/EventManager.h"
 #include "minigames/aimed/Mod16/InputManager.h"
@@ -193,6 +195,29 @@ TEST(Mod16Holders, ScriptedBasketsPayTurnRaiseAndCompleteOnce) {
   }
 }
 
+TEST(Mod16Holders, OnlyAHoldersTenCoinsFlyAndTheyStartAtTheTopBasket) {
+  Mod16Game game(FixtureOptions({2, 1}));
+  auto flying = [] { return FindObjectsOfType<PlayframeNamespace::SpawnedCoin>().size(); };
+  const size_t before = flying();
+  game.Controller().SetAndCheckIndexes();
+  game.Game().Step(1);
+  EXPECT_EQ(flying(), before) << "a basket's coin shows no icons";
+  game.Game().StepSeconds(0.3);
+  game.Controller().SetAndCheckIndexes();
+  game.Game().Step(1);
+  const std::vector<PlayframeNamespace::SpawnedCoin*> coins = FindObjectsOfType<PlayframeNamespace::SpawnedCoin>();
+  ASSERT_GT(coins.size(), before);
+  const Vector2 top = game.OnScreen(game.Controller().topBasketTransform->Position());
+  bool fromTop = false;
+  for (PlayframeNamespace::SpawnedCoin* coin : coins) {
+    Transform* parent = coin->GetTransform()->Parent();
+    const Vector3 from = parent ? parent->TransformPoint(coin->startPos) : coin->startPos;
+    // The icons spread up to 30 px about the point.
+    fromTop = fromTop || (Vector2{from.x, from.y} - top).Magnitude() < 45;
+  }
+  EXPECT_TRUE(fromTop);
+}
+
 // --- current hoop and nets, with real physics ------------------------------------------------
 
 TEST(Mod16Hoops, ALaterHoldersFirstHoopBecomesCurrentWhenItsRiseEndsAtBothFrameRates) {
@@ -240,6 +265,32 @@ TEST(Mod16Hoops, TheFourthCurrentHoopSwitchesTheFirstClothOffAndLaterHoopsListEv
   EXPECT_EQ(current[0]->net->_sphereColliders.size(), 1u);
   EXPECT_EQ(current[1]->net->_sphereColliders.size(), game.Pool().pooledObjects.size());
   EXPECT_GE(current[1]->net->_sphereColliders.capacity(), game.Pool().pooledObjects.size() + 1);
+}
+
+TEST(Mod16Hoops, ALaterHoopTakesThePoolsCollidersWithoutAllocatingAndSkipsObjectsWithoutOne) {
+  Mod16Game game(FixtureOptions({3}));
+  Mod16Controller& c = game.Controller();
+  ObjectPooler& pool = game.Pool();
+  c.SetAndCheckIndexes();
+  game.Game().StepSeconds(0.3);
+  ::Hoop* second = c.CurrentHoop.Get();
+  ASSERT_EQ(second->net->_sphereColliders.size(), pool.pooledObjects.size());
+  // A third hoop becoming current, as the detector would make it: no allocation.
+  ::Hoop* third = game.Holder(0)->triggerObject->GetTransform()->GetChild(2)->GetGameObject()->GetComponent<::Hoop>();
+  ASSERT_NE(third, second);
+  c.currentTurnCount = 2;
+  engine::testing::AllocationCounter::Start();
+  c.SetCurrentHoop(third);
+  EXPECT_EQ(engine::testing::AllocationCounter::Stop(), 0u);
+  EXPECT_EQ(third->net->_sphereColliders.size(), pool.pooledObjects.size());
+  // An object without a sphere collider in the pool is skipped with a warning.
+  GameObject* odd = GameObject::Create("Odd", pool.pooledObjectHolder->GetTransform(), false);
+  pool.pooledObjects.emplace_back(odd);
+  ::Hoop* first = game.Holder(0)->firstHoop.Get();
+  const size_t had = first->net->_sphereColliders.size();
+  c.SetCurrentHoop(first);
+  EXPECT_EQ(first->net->_sphereColliders.size(), had + pool.pooledObjects.size() - 1);
+  EXPECT_TRUE(game.Game().Log().Contains(LogLevel::Warning, "'Odd' has no sphere collider"));
 }
 
 // --- the mends -------------------------------------------------------------------------------
@@ -359,6 +410,29 @@ TEST(Mod16Obstacles, ABallIntoABarOrACrossLosesWithShakeAndCoinsBack) {
     game.Game().StepSeconds(1.5);
     EXPECT_EQ(game.Balance(), start);
   }
+}
+
+TEST(Mod16Obstacles, ABallThatOnlyGrazesABarsShellWithinOneStepStillLoses) {
+  Mod16Options options = FixtureOptions({3});
+  options.layout.levels[0].holders[0].spinners = {{0, SpinnerKind::Bar, 2.0f, false}};
+  Mod16Game game(options);
+  const int64_t start = game.Balance();
+  ThemeTwoObstacle* spinner = game.LaneSpinner();
+  ASSERT_NE(spinner, nullptr);
+  spinner->StopTweens();
+  game.Game().Step(1);
+  // The bar lies along its local x; the ball's surface 0.02 m past its tip, inside the shell.
+  Transform* bar = spinner->GetTransform()->GetChild(0);
+  const Vector3 along = bar->Rotation() * Vector3{1, 0, 0};
+  const float out = 0.5f * game.Layout().barSize.x + game.Layout().ballRadius + 0.02f;
+  Ball* ball = game.Controller().currentBall.Get();
+  ball->GetTransform()->SetPosition(spinner->GetTransform()->Position() + along * out);
+  game.Game().Step(1);
+  EXPECT_TRUE(game.Manager().Ended());
+  EXPECT_TRUE(ball->showOnLevelFail);
+  ASSERT_TRUE(game.StepUntilEnded(60));
+  EXPECT_TRUE(game.Failed());
+  EXPECT_EQ(game.Balance(), start);
 }
 
 TEST(Mod16Obstacles, SpinnersTurnOncePerDurationInTheirDirectionAndStopAtTheEnd) {
@@ -487,7 +561,7 @@ TEST(Mod16Faults, NoHoldersLogsAndTheControllerDoesNothing) {
   Mod16Options options;
   options.layout.levels = {LevelLayout{}};
   Mod16Game game(options);
-  EXPECT_TRUE(game.Game().Log().Contains(LogLevel::Error, "no hoop holders") || true);
+  EXPECT_TRUE(game.Game().Log().Contains(LogLevel::Error, "no hoop holders"));
   Ball* waiting = game.Controller().currentBall.Get();
   game.TapNow();
   game.Game().Step(5);
