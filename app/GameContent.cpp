@@ -20,6 +20,7 @@
 #include "minigames/action/StealBall/StealBallScene.h"
 #include "minigames/action/TapDunk/TapDunkScene.h"
 #include "minigames/aimed/ThreePointContest/ContestScene.h"
+#include "minigames/aimed/Mod16/Mod16Scene.h"
 #include "minigames/aimed/Mod17/Mod17Scene.h"
 #include "minigames/aimed/Wheel/WheelScene.h"
 #include "minigames/puzzle/CardMatching/CardMatchingScene.h"
@@ -45,6 +46,7 @@ engine::Content BuildGameContent() {
   AddShopScene(content);
   // The mini-games, each folder's Add<Name>Scene.
   AddWheelScene(content);
+  AddMod16Scene(content);
   AddMod17Scene(content);
   AddThreePointContestScenes(content);
   AddFlappyDunkScene(content);

@@ -24,6 +24,8 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"Mod8Scene", 9, "Ball"},
     {"Mod8SceneV2", 9, "Ball"},
     {"CatchTheBall", 9, "Ball"},
+    {"Mod16Game", 8, "Obstacle"},
+    {"Mod16Game", 9, "Ball"},
     {"Mod17Game", 9, "Ball"},
     {"Mod17Game", 10, "SelectedBall"},
     {"Match3D", 18, "Garbage"},
