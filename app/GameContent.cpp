@@ -10,6 +10,7 @@
 #include "minigames/aimed/FlappyDunk/FlappyDunkScene.h"
 #include "minigames/aimed/Mod15/Mod15Scene.h"
 #include "minigames/aimed/Mod18/Mod18Scene.h"
+#include "minigames/action/BallPump/BallPumpScene.h"
 #include "minigames/action/BasketRope/BasketRopeScene.h"
 #include "minigames/action/Bowling/BowlingScene.h"
 #include "minigames/action/JumpBall/JumpBallScene.h"
@@ -60,6 +61,7 @@ engine::Content BuildGameContent() {
   AddMod20Scene(content);
   AddBowlingScene(content);
   AddBasketRopeScene(content);
+  AddBallPumpScene(content);
   // No game type names StealBall: it is reached by its scene name only (--scene StealBall).
   AddStealBallScene(content);
   AddTapDunkScene(content);
