@@ -29,6 +29,8 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"Match3D", 18, "Garbage"},
     {"Match3D", 28, "SelectedGarbage"},
     {"Match3D", 15, "DragPlace"},
+    {"BasketFlip", 20, "FlipCharacter"},
+    {"BasketFlip", 21, "FlipBody"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }
