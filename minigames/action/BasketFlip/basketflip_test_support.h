@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -71,7 +72,8 @@ class BasketFlipGame : public ActionGame {
   // The reference player's win: a tap once started; on every jump but the last (the one aimed at
   // the hoop) a press 0.1 s after take-off, released when the lean, having passed 180°, reaches
   // 340°. Returns whether the level ended within `maxFrames`.
-  bool PlayToWin(int maxFrames = 1500) {
+  // `onBoardFlight`, when given, runs before every frame of the flight to the board.
+  bool PlayToWin(int maxFrames = 1500, const std::function<void()>& onBoardFlight = nullptr) {
     if (!WaitStarted()) return false;
     Tap();
     Vector3 lastTarget = Launcher().TargetPosition();
@@ -90,6 +92,7 @@ class BasketFlipGame : public ActionGame {
         pressed = true;
         passedHalf = false;
       }
+      if (onBoardFlight && target == HoopTarget() && Manager().IsContinue()) onBoardFlight();
       if (pressed) {
         const float lean = Lean();
         if (lean > 170 && lean < 200) passedHalf = true;
