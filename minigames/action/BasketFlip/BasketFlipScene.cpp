@@ -85,8 +85,10 @@ JumpHandler* BuildTrampoline(const BasketFlipLayout& l, const TrampolineRow& row
   auto* box = top->AddComponent<BoxCollider>();
   box->SetSize(l.matBoxSize);
   box->SetCenter({0, -l.matBoxSize.y / 2, 0});
-  GameObject* frame = Visual("Frame", top->GetTransform(), Primitives::Box(l.matBoxSize), Flat(l.frame));
-  frame->GetTransform()->SetLocalPosition({0, -l.matBoxSize.y / 2 - 0.01f, 0});
+  // The frame is drawn under the mat's deepest dip, so the dipping mat stays in sight.
+  const Vector3 slab{l.matBoxSize.x, 0.05f, l.matBoxSize.z};
+  GameObject* frame = Visual("Frame", top->GetTransform(), Primitives::Box(slab), Flat(l.frame));
+  frame->GetTransform()->SetLocalPosition({0, -l.dipDepth - slab.y / 2 - 0.01f, 0});
   GameObject* matObject = GameObject::Create("Mat", top->GetTransform());
   auto* mat = matObject->AddComponent<SkinnedMeshRenderer>();
   mat->SetSharedMesh(MatMesh(l));
