@@ -11,6 +11,8 @@
 #include "minigames/aimed/Mod15/Mod15Scene.h"
 #include "minigames/aimed/Mod18/Mod18Scene.h"
 #include "minigames/action/BasketRace/BasketRaceScene.h"
+#include "minigames/action/BallPump/BallPumpScene.h"
+#include "minigames/action/BasketFlip/BasketFlipScene.h"
 #include "minigames/action/BasketRope/BasketRopeScene.h"
 #include "minigames/action/Bowling/BowlingScene.h"
 #include "minigames/action/JumpBall/JumpBallScene.h"
@@ -66,6 +68,8 @@ engine::Content BuildGameContent() {
   AddBowlingScene(content);
   AddBasketRopeScene(content);
   AddBasketRaceScene(content);
+  AddBallPumpScene(content);
+  AddBasketFlipScene(content);
   // No game type names StealBall: it is reached by its scene name only (--scene StealBall).
   AddStealBallScene(content);
   AddTapDunkScene(content);

@@ -32,6 +32,8 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"Match3D", 28, "SelectedGarbage"},
     {"Match3D", 15, "DragPlace"},
     {"BasketRace", 19, "RaceBall"},
+    {"BasketFlip", 20, "FlipCharacter"},
+    {"BasketFlip", 21, "FlipBody"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }
