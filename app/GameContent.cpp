@@ -13,6 +13,7 @@
 #include "minigames/action/BasketRope/BasketRopeScene.h"
 #include "minigames/action/Bowling/BowlingScene.h"
 #include "minigames/action/JumpBall/JumpBallScene.h"
+#include "minigames/action/JumpJumpJump/JumpJumpJumpScene.h"
 #include "minigames/action/Mod20/Mod20Scene.h"
 #include "minigames/action/BallCloseCall/BallCloseCallScene.h"
 #include "minigames/action/StealBall/StealBallScene.h"
@@ -54,6 +55,7 @@ engine::Content BuildGameContent() {
   AddMatch3DScene(content);
   AddBeadSortingScene(content);
   AddDrawLineScene(content);
+  AddJumpJumpJumpScenes(content);
   // Not in the default order: a remote level order reaches it.
   AddNetKnotsScene(content);
   AddJumpBallScene(content);

@@ -29,6 +29,10 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"Match3D", 18, "Garbage"},
     {"Match3D", 28, "SelectedGarbage"},
     {"Match3D", 15, "DragPlace"},
+    {"JumpJumpJump", 9, "Ball"},
+    {"JumpJumpJump", 13, "WallBits"},
+    {"JumpJumpJumpV2", 9, "Ball"},
+    {"JumpJumpJumpV2", 13, "WallBits"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }
