@@ -103,6 +103,45 @@ class RaceGame : public ActionGame {
 
   // Bounce height of a racer now: Body's local y above its rest.
   static float Bounce(JumpingCharacter& c) { return c.GetTransform()->Find("Body")->LocalPosition().y - 0.95f; }
+
+  // Whether a live obstacle or a standing wall is in the way of the racer's next basket.
+  bool Blocked(JumpingCharacter& c) {
+    if (c.CurrentTramboline() >= static_cast<int>(c.trambolines.size())) return false;
+    JumpingTramboline& t = TrambolineOf(c);
+    for (auto& o : t.Obstacles) {
+      if (o && !o->isDead) return true;
+    }
+    JumpingBreakableWall* wall = t.BreakableWall.Get();
+    return wall && wall->GetGameObject()->ActiveSelf() && wall->hitCount < 2;
+  }
+
+  // The reference player's tap: the throw leaves from the pose drawn last, so the bounce read now
+  // is the release height. It taps in the middle half of the scoring band when the way is clear,
+  // and at b >= 0.8 while a wall or an obstacle stands.
+  static constexpr float BAND_LOW = 0.9f;
+  static constexpr float BAND_HIGH = 1.2f;
+  bool WantsTap() {
+    JumpingCharacter& p = Player();
+    if (p.state != State::ReadyToShoot) return false;
+    const float b = Bounce(p);
+    return Blocked(p) ? b >= 0.8f : (b >= BAND_LOW && b <= BAND_HIGH);
+  }
+
+  // Plays with the reference player until the level ends or `baskets` of the player's are in
+  // (then stops tapping). True when the level ended within `maxSeconds`.
+  bool Play(int baskets = 1 << 30, double maxSeconds = 400) {
+    const int maxFrames = static_cast<int>(maxSeconds * 60);
+    for (int frame = 0; frame < maxFrames; ++frame) {
+      if (Ended()) return true;
+      if (Player().Score() < baskets && WantsTap()) {
+        TapCentre();
+        frame += 1;
+      } else {
+        Game().Step(1);
+      }
+    }
+    return Ended();
+  }
 };
 
 }  // namespace jumpjump_test
