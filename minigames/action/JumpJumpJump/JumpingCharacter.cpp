@@ -70,6 +70,9 @@ void JumpingCharacter::Awake() {
     ballColliders.push_back(ClothSphereColliderPair{Ref<SphereCollider>(object->GetComponent<SphereCollider>()), Ref<SphereCollider>()});
   }
   jumpingPivot = GameObject::Create(GetGameObject()->Name() + "JumpPivot")->GetTransform();
+  // Room for the racer on its pivot and a ball in its hand, so neither grows in play.
+  jumpingPivot->ReserveChildren(1);
+  if (ballParent) ballParent->ReserveChildren(1);
 
   Animator* a = animator.Get();
   if (!a) return;

@@ -148,6 +148,8 @@ void JumpingGameManager::SetUp() {
   prevShadowDistance = QualitySettings::ShadowDistance();
   settings_.SetGravity({0, -g, 0});
   settings_.SetShadowDistance(shadowDistance);
+  // Jumps, flips, camera moves and drops: the pool's room ahead, so play allocates nothing.
+  Tweens::SetCapacity(TWEEN_ROOM, 0);
   running_ = true;
 }
 

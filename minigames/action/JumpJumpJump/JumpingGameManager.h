@@ -29,6 +29,7 @@ class JumpingGameManager : public SingletonBehaviour<JumpingGameManager> {
   static constexpr float FALLBACK_GRAVITY = 9.81f;
   static constexpr int BASKET_COINS = 7;
   static constexpr int WIN_COINS = 15;
+  static constexpr int TWEEN_ROOM = 64;
 
   // One level: per trampoline index along a lane, the obstacles stacked under its hoop and
   // whether its wall stands.
