@@ -229,3 +229,34 @@ TEST(JumpJumpRace, ComputerRacersThrowOnTheirTimersAfterTheDecisionToo) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace jumpjump_test;
+
+TEST(JumpJumpRace, OneToFourRacersFinish) {
+  for (int racers : {1, 2, 4}) {
+    SCOPED_TRACE(std::to_string(racers) + " racers");
+    RaceOptions o = Classic();
+    o.edit = [racers](RaceLayout& l) {
+      l.segmentZ = {0};
+      l.finishZ = 12;
+      l.playerPosition = 0;
+      l.laneX = {2.5f, 0, -2.5f, -5};
+      l.racers.resize(std::min<size_t>(static_cast<size_t>(racers), l.racers.size()));
+      if (racers == 4) l.racers.push_back({"RacerC", {-5, 0.55f, 0}, {0.9f, 0.9f, 0.1f, 1}});
+    };
+    Scripted g(Quiet(o));
+    ASSERT_EQ(static_cast<int>(g.Manager().characters.size()), racers);
+    g.ScoreAndContact(g.Player());
+    g.Game().Step(1);
+    for (JumpingCharacter* c : g.Others()) g.Contact(*c);
+    EXPECT_EQ(g.Manager().finishedCharacters, racers);
+    EXPECT_EQ(g.Manager().GameOverSequences(), 1);
+    if (racers == 1) EXPECT_FALSE(g.Manager()._2ndPlaceCharacter);
+    ASSERT_TRUE(g.StepUntilEnded(600));
+    EXPECT_TRUE(g.Completed());
+  }
+}
+
+}  // namespace
