@@ -16,6 +16,7 @@
 #include "minigames/action/BasketRope/BasketRopeScene.h"
 #include "minigames/action/Bowling/BowlingScene.h"
 #include "minigames/action/JumpBall/JumpBallScene.h"
+#include "minigames/action/JumpJumpJump/JumpJumpJumpScene.h"
 #include "minigames/action/Mod20/Mod20Scene.h"
 #include "minigames/action/DropBall/DropBallScene.h"
 #include "minigames/action/BallCloseCall/BallCloseCallScene.h"
@@ -60,6 +61,7 @@ engine::Content BuildGameContent() {
   AddMatch3DScene(content);
   AddBeadSortingScene(content);
   AddDrawLineScene(content);
+  AddJumpJumpJumpScenes(content);
   // Not in the default order: a remote level order reaches it.
   AddNetKnotsScene(content);
   AddJumpBallScene(content);

@@ -34,6 +34,10 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"BasketRace", 19, "RaceBall"},
     {"BasketFlip", 20, "FlipCharacter"},
     {"BasketFlip", 21, "FlipBody"},
+    {"JumpJumpJump", 9, "Ball"},
+    {"JumpJumpJump", 13, "WallBits"},
+    {"JumpJumpJumpV2", 9, "Ball"},
+    {"JumpJumpJumpV2", 13, "WallBits"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }
