@@ -25,6 +25,7 @@
 #include "minigames/puzzle/BeadSorting/BeadSortingScene.h"
 #include "minigames/puzzle/DrawLine/DrawLineScene.h"
 #include "minigames/puzzle/NetKnots/NetKnotsScene.h"
+#include "minigames/puzzle/PathMaster/PathMasterScene.h"
 #include "minigames/puzzle/Sort3D/Sort3DScene.h"
 #include "minigames/puzzle/SortIt/SortItScene.h"
 #include "template/content/PlayframeTemplate.h"
@@ -54,6 +55,7 @@ engine::Content BuildGameContent() {
   AddMatch3DScene(content);
   AddBeadSortingScene(content);
   AddDrawLineScene(content);
+  AddPathMasterScene(content);
   // Not in the default order: a remote level order reaches it.
   AddNetKnotsScene(content);
   AddJumpBallScene(content);

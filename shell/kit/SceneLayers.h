@@ -29,6 +29,8 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"Match3D", 18, "Garbage"},
     {"Match3D", 28, "SelectedGarbage"},
     {"Match3D", 15, "DragPlace"},
+    {"PathMasterGame", 18, "Garbage"},
+    {"PathMasterGame", 19, "Ground"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }
