@@ -42,5 +42,23 @@ TEST(PathMasterPlay, TheLosingStrokesLoseEveryLevel) {
   }
 }
 
+TEST(PathMasterPlay, LevelThreeLosesToRedsStrokeIntoTheDiamond) {
+  PathMasterGame game({2});
+  const int loser = game.LevelData().diamondLoser;
+  ASSERT_GE(loser, 0);
+  const int64_t start = game.Balance();
+  for (int i = 0; i < game.Runners(); ++i) {
+    if (i == loser) {
+      game.DrawStroke(i, {});
+    } else {
+      game.DrawReference(i);
+    }
+  }
+  ASSERT_TRUE(game.StepUntilEnded(900));
+  EXPECT_TRUE(game.Failed());
+  EXPECT_TRUE(game.Runner(loser).Fallen());
+  EXPECT_EQ(game.Balance(), start);
+}
+
 }  // namespace
 }  // namespace path_master_test
