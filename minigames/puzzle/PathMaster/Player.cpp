@@ -99,10 +99,10 @@ void Player::Arrive() {
     return;
   }
   turn_.Kill();
-  Ref<Player> self(this);
-  turn_ = Tweens::LookAt(GetTransform(), own->GetTransform()->Position(), 0.2f, true).OnComplete([self] {
-    if (self) self->Dunk();
-  });
+  // The tween targets this object's transform, so it dies with the runner; a plain pointer keeps
+  // the callback within std::function's own room (no allocation per arrival).
+  Player* self = this;
+  turn_ = Tweens::LookAt(GetTransform(), own->GetTransform()->Position(), 0.2f, true).OnComplete([self] { self->Dunk(); });
 }
 
 void Player::Dunk() {
