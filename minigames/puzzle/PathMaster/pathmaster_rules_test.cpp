@@ -2,9 +2,12 @@
 // arrivals and dunks, scoring, falls, the animation controller and the engine settings.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
+#include "engine/core/log/Logger.h"
 #include "engine/core/random/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/device/Haptics.h"
 #include "engine/device/QualitySettings.h"
 #include "engine/core/time/Time.h"
@@ -503,6 +506,69 @@ TEST(PathMasterSettings, ShadowDistanceAndGravityComeBackAndTheRelayIsCleared) {
   EXPECT_FALSE(static_cast<bool>(input->OnPointerDownEvent));
   EXPECT_FALSE(static_cast<bool>(input->OnPointerUpEvent));
   EXPECT_FALSE(static_cast<bool>(input->OnDragEvent));
+}
+
+TEST(PathMasterBadInput, ALineObjectWithoutARendererGetsOne) {
+  PathMasterGame game;
+  StartingPoint& tile = game.Tile(BLUE);
+  GameObject* bare = GameObject::Create("Bare line");
+  tile.line = bare;
+  tile.lineRenderer = {};
+  tile.CreateLine();
+  ASSERT_NE(tile.lineRenderer.Get(), nullptr);
+  EXPECT_EQ(tile.lineRenderer->GetGameObject(), bare);
+  EXPECT_EQ(tile.lineRenderer->SharedMaterial(), tile.lineMaterial);
+}
+
+TEST(PathMasterBadInput, AZeroDirectionTurnsTowardTheIdentityWithoutNaN) {
+  PointQueue path;
+  RunnerMotion m;
+  m.position = {1, 0, 1};
+  m.nextPos = m.position;
+  m.rotation = Quaternion::Euler(0, 90, 0);
+  m.canMove = true;
+  m.isLastPointTarget = true;
+  for (int i = 0; i < 120; ++i) RunnerStep(m, path, 0.06f, 1.0f / 60.0f);
+  EXPECT_TRUE(std::isfinite(m.rotation.x) && std::isfinite(m.rotation.y) && std::isfinite(m.rotation.z) &&
+              std::isfinite(m.rotation.w));
+  EXPECT_LT(Quaternion::Angle(m.rotation, Quaternion::Identity()), 1.0f);
+  EXPECT_EQ(m.position, Vector3(1, 0, 1));
+}
+
+TEST(PathMasterBadInput, WithoutAMainCameraPressesDoNothingAndLogOnce) {
+  PathMasterGame game;
+  game.DrawReference(BLUE);
+  const int bluePath = game.Runner(BLUE).path.Count();
+  Camera* camera = Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  const Vector2 tile = game.Screen(game.TileTop(RED));
+  Destroy(camera->GetGameObject());
+  game.Game().Step(1);
+  game.Game().Log().ClearCaptured();
+  game.Game().Log().StartCapture();
+  for (int i = 0; i < 3; ++i) {
+    game.Game().Press(tile);
+    game.Game().Step(1);
+    game.Game().Release();
+    game.Game().Step(1);
+  }
+  EXPECT_EQ(game.Game().Log().Count(LogLevel::Error), 1u);
+  EXPECT_EQ(game.Runner(BLUE).path.Count(), bluePath);
+  EXPECT_EQ(game.Controller()._currentStartingPoint.Get(), nullptr);
+}
+
+TEST(PathMasterBadInput, ATargetWithoutBallOrAnimatorStillStopsAndTurnsItsRunner) {
+  PathMasterGame game;
+  game.TargetOf(BLUE).ball = {};
+  game.TargetOf(BLUE).animatedObj = {};
+  game.Game().Log().ClearCaptured();
+  game.Game().Log().StartCapture();
+  game.DrawAllReference();
+  ASSERT_TRUE(game.Game().StepUntil([&] { return !game.Runner(BLUE).canMove; }, 400));
+  EXPECT_TRUE(game.Runner(BLUE).TurnTween().IsActive());
+  EXPECT_GE(game.Game().Log().Count(LogLevel::Error), 1u) << "the missing animator";
+  ASSERT_TRUE(game.Game().StepUntil([&] { return game.Game().Log().Count(LogLevel::Error) >= 2; }, 120))
+      << "the missing ball, at the release frame";
 }
 
 TEST(PathMasterContent, GroundLiesInsideThePressMaskAndGarbageIsNamed) {
