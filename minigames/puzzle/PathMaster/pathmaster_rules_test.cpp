@@ -280,7 +280,7 @@ TEST(PathMasterDunk, TheReleasedBallFallsIntoTheCounterForThreeFansAndAMediumHap
 }
 
 TEST(PathMasterScore, OnlyGarbageCountsOnlyWhilePlayingAndOncePerRelease) {
-  PathMasterGame game;
+  PathMasterGame game({2});  // three runners: two scores do not end the level
   const Vector3 above = game.TargetOf(BLUE).ball->_initialBallPosition;
   auto drop = [&](int layer) {
     GameObject* ball = GameObject::Create("Dropped");
@@ -288,8 +288,9 @@ TEST(PathMasterScore, OnlyGarbageCountsOnlyWhilePlayingAndOncePerRelease) {
     ball->GetTransform()->SetPosition(above);
     ball->AddComponent<SphereCollider>()->SetRadius(0.15f);
     ball->AddComponent<Rigidbody>();
+    Ref<GameObject> dropped(ball);
     game.Game().Step(60);
-    Destroy(ball);
+    if (dropped) Destroy(dropped.Get());
   };
   const int garbage = LayerMask::NameToLayer(GARBAGE_LAYER);
   const int64_t start = game.Balance();
