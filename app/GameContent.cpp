@@ -31,6 +31,7 @@
 #include "minigames/puzzle/BeadSorting/BeadSortingScene.h"
 #include "minigames/puzzle/DrawLine/DrawLineScene.h"
 #include "minigames/puzzle/NetKnots/NetKnotsScene.h"
+#include "minigames/puzzle/PathMaster/PathMasterScene.h"
 #include "minigames/puzzle/Sort3D/Sort3DScene.h"
 #include "minigames/puzzle/SortIt/SortItScene.h"
 #include "template/content/PlayframeTemplate.h"
@@ -62,6 +63,7 @@ engine::Content BuildGameContent() {
   AddBeadSortingScene(content);
   AddDrawLineScene(content);
   AddJumpJumpJumpScenes(content);
+  AddPathMasterScene(content);
   // Not in the default order: a remote level order reaches it.
   AddNetKnotsScene(content);
   AddJumpBallScene(content);

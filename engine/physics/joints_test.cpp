@@ -3,6 +3,7 @@
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/physics_test_helpers.h"
 
 namespace engine {
@@ -105,6 +106,65 @@ TEST(Joints, AConfigurableRagdollFallsAndSettlesWithoutExploding) {
   const Vector3 held = torso->GetTransform()->Position();
   game.StepSeconds(1);
   EXPECT_EQ(torso->GetTransform()->Position(), held);
+}
+
+// A ragdoll whose limbs are children of the root's own body: kinematic while animated, then all
+// simulated together. Written back parents first, no limb ends away from its joint.
+TEST(Joints, NestedLimbsFallAndSettleAtTheirJoints) {
+  TestGame game;
+  game.Boot();
+  MakeBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
+  GameObject* root = GameObject::Create("Root");
+  root->GetTransform()->SetPosition({0, 0.5f, 0});
+  auto* capsule = root->AddComponent<CapsuleCollider>();
+  capsule->SetRadius(0.35f);
+  capsule->SetHeight(1.8f);
+  capsule->SetCenter({0, 0.9f, 0});
+  auto* rootBody = root->AddComponent<Rigidbody>();
+  rootBody->SetIsKinematic(true);
+  struct Limb {
+    Rigidbody* body;
+    Vector3 anchorInRoot;
+  };
+  std::vector<Limb> limbs;
+  std::vector<Rigidbody*> bodies{rootBody};
+  auto limb = [&](const char* name, const Vector3& at, const Vector3& anchor, float radius, float length) {
+    GameObject* object = GameObject::Create(name, root->GetTransform());
+    object->GetTransform()->SetLocalPosition(at);
+    if (length > 0) {
+      auto* c = object->AddComponent<CapsuleCollider>();
+      c->SetRadius(radius);
+      c->SetHeight(length);
+      c->SetCenter({0, -length / 2, 0});
+    } else {
+      object->AddComponent<SphereCollider>()->SetRadius(radius);
+    }
+    auto* body = object->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    auto* joint = object->AddComponent<CharacterJoint>();
+    joint->SetConnectedBody(rootBody);
+    joint->SetAnchor(anchor);
+    limbs.push_back({body, at + anchor});
+    bodies.push_back(body);
+  };
+  limb("Head", {0, 1.95f, 0}, {0, -0.22f, 0}, 0.22f, 0);
+  limb("ArmR", {0.45f, 1.55f, 0}, {}, 0.08f, 0.7f);
+  limb("ArmL", {-0.45f, 1.55f, 0}, {}, 0.08f, 0.7f);
+  game.Step(2);
+  for (Rigidbody* body : bodies) {
+    body->SetIsKinematic(false);
+    body->SetAngularDrag(2);  // lets the limbs' swing die down
+  }
+  rootBody->AddForce({0, 0, -3}, ForceMode::Impulse);
+  game.StepSeconds(5);
+  EXPECT_TRUE(Calm(bodies, 0.3f, 10));
+  for (const Limb& l : limbs) {
+    SCOPED_TRACE(l.body->GetGameObject()->Name());
+    const Vector3 onLimb = l.body->GetTransform()->TransformPoint(l.body->GetComponent<CharacterJoint>()->Anchor());
+    const Vector3 onRoot = root->GetTransform()->TransformPoint(l.anchorInRoot);
+    EXPECT_LT(Vector3::Distance(onLimb, onRoot), 0.05f);
+  }
+  EXPECT_LT(root->GetTransform()->Position().y, 0.5f) << "it fell";
 }
 
 TEST(Joints, BreakForceBreaksWithANoticeAndDestroysTheJoint) {

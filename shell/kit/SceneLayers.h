@@ -38,6 +38,8 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"JumpJumpJump", 13, "WallBits"},
     {"JumpJumpJumpV2", 9, "Ball"},
     {"JumpJumpJumpV2", 13, "WallBits"},
+    {"PathMasterGame", 18, "Garbage"},
+    {"PathMasterGame", 23, "Ground"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }
