@@ -9,9 +9,10 @@ namespace Basketball::BallPump {
 
 // Every number of the pump scene. Flat colours; no art.
 struct BallPumpLayout {
-  engine::Vector3 cameraPosition{0, 1.6f, -3.2f};
+  // Wide enough for the pump and the full ball on a 9:16 portrait screen.
+  engine::Vector3 cameraPosition{0.1f, 1.6f, -3.2f};
   engine::Vector3 cameraEuler{15, 0, 0};
-  float fieldOfView = 50;
+  float fieldOfView = 62;
   engine::Color backdrop{0.12f, 0.16f, 0.3f, 1};
   engine::Vector3 floorSize{6, 0.1f, 6};
   engine::Color floor{0.3f, 0.27f, 0.24f, 1};
