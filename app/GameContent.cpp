@@ -14,6 +14,7 @@
 #include "minigames/action/Bowling/BowlingScene.h"
 #include "minigames/action/JumpBall/JumpBallScene.h"
 #include "minigames/action/Mod20/Mod20Scene.h"
+#include "minigames/action/RunRun/RunRunScene.h"
 #include "minigames/action/BallCloseCall/BallCloseCallScene.h"
 #include "minigames/action/StealBall/StealBallScene.h"
 #include "minigames/action/TapDunk/TapDunkScene.h"
@@ -58,6 +59,7 @@ engine::Content BuildGameContent() {
   AddNetKnotsScene(content);
   AddJumpBallScene(content);
   AddMod20Scene(content);
+  AddRunRunScene(content);
   AddBowlingScene(content);
   AddBasketRopeScene(content);
   // No game type names StealBall: it is reached by its scene name only (--scene StealBall).

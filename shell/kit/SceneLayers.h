@@ -29,6 +29,9 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"Match3D", 18, "Garbage"},
     {"Match3D", 28, "SelectedGarbage"},
     {"Match3D", 15, "DragPlace"},
+    {"RunRun", 26, "RunRunBody"},
+    {"RunRun", 27, "RunRunSensor"},
+    {"RunRun", 9, "Ball"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }
