@@ -20,15 +20,7 @@ void BallDetector::OnTriggerEnter(Collider& other) {
   if (!p) return;
   GameObject* o = other.GetGameObject();
   if (o->CompareTag(TAG_GARBAGE)) {
-    RunRun::Ball* ball = o->GetComponent<RunRun::Ball>();
-    if (!ball) return;
-    o->SetTag(TAG_BALL);
-    if (Rigidbody* body = ball->rb.Get()) {
-      Tweens::Kill(body);
-      body->SetAngularVelocity(Vector3::Zero());
-    }
-    ball->DisableParticles();
-    p->GetBallAndDribble();
+    Catch(*o);
   } else if (o->CompareTag(TAG_PLACED_GARBAGE)) {
     auto manager = GameManager::Instance();
     if (!manager) return;
@@ -37,6 +29,23 @@ void BallDetector::OnTriggerEnter(Collider& other) {
     if (Hoop* hoop = manager->Hoop.Get()) hoop->ActivateNetCloth();
     p->StartRoutine(p->RunToTheHoop());
   }
+}
+
+void BallDetector::OnTriggerStay(Collider& other) {
+  if (other.GetGameObject()->CompareTag(TAG_GARBAGE)) Catch(*other.GetGameObject());
+}
+
+void BallDetector::Catch(GameObject& o) {
+  Player* p = player.Get();
+  RunRun::Ball* ball = o.GetComponent<RunRun::Ball>();
+  if (!p || !ball) return;
+  o.SetTag(TAG_BALL);
+  if (Rigidbody* body = ball->rb.Get()) {
+    Tweens::Kill(body);
+    body->SetAngularVelocity(Vector3::Zero());
+  }
+  ball->DisableParticles();
+  p->GetBallAndDribble();
 }
 
 void BallDetector::OnTriggerExit(Collider& other) {

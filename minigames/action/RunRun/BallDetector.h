@@ -4,7 +4,8 @@
 
 namespace engine {
 class Collider;
-}
+class GameObject;
+}  // namespace engine
 
 namespace Basketball::RunRun {
 
@@ -17,7 +18,13 @@ class BallDetector : public engine::Component {
 
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  // A passed ball that turned "Garbage" while already inside this zone (it left the passer's zone
+  // and entered this one in one physics step) is caught on its next stay.
+  void OnTriggerStay(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
+
+ private:
+  void Catch(engine::GameObject& ball);
 };
 
 }  // namespace Basketball::RunRun

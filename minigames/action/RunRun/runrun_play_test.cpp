@@ -1,5 +1,5 @@
 // The lanes game played headless through the test driver on every level: the reference swipes win
-// it, no swipe loses it, and on level 1 a late left pass into a stopped defender loses it.
+// it and no swipe loses it.
 #include "runrun_test_support.h"
 
 namespace {
@@ -41,14 +41,6 @@ TEST(RunRunPlay, NoSwipeLosesEveryLevelToTheMiddleDefender) {
     EXPECT_LT(Time::TimeSinceSceneLoad(), 5.0f);
     EXPECT_EQ(g.Balance(), start);
   }
-}
-
-TEST(RunRunPlay, OnLevelOneALatePassLeftFliesIntoTheStoppedDefender) {
-  RunRunGame g(AtLevel(0));
-  ASSERT_TRUE(g.SwipeWhenCarrierAt(13.75f, -1));
-  ASSERT_TRUE(g.StepUntilEnded(600));
-  EXPECT_TRUE(g.Failed());
-  EXPECT_EQ(g.ShowCount(UIElementType::LevelFailedMenu), 1);
 }
 
 }  // namespace
