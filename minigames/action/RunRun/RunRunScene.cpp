@@ -11,6 +11,7 @@
 #include "engine/core/world/Content.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Cloth.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -240,6 +241,11 @@ Model BuildModel(Transform* root, const RunRunLayout& l, const Layers& layers, c
   return m;
 }
 
+void IgnoreRig(Collider* collider, const Brisko::Action::RagdollRig& rig) {
+  if (!collider || !rig.root) return;
+  for (Collider* part : rig.root->GetComponentsInChildren<Collider>(true)) Physics::IgnoreCollision(collider, part);
+}
+
 GameObject* KinematicRoot(const std::string& name, Transform* parent, const Vector3& at) {
   GameObject* root = GameObject::Create(name, parent, false);
   root->GetTransform()->SetPosition(at);
@@ -288,8 +294,10 @@ Player* BuildRunner(int lane, const RunRunLayout& l, const Layers& layers, Ball*
 
   GameObject* zone = GameObject::Create("CatchZone", t);
   zone->GetTransform()->SetLocalPosition(l.catchZoneCentre);
-  TriggerBox(zone, l.catchZoneSize);
+  BoxCollider* zoneBox = TriggerBox(zone, l.catchZoneSize);
   zone->AddComponent<BallDetector>();
+  // The zone always holds its own runner's body parts; it only ever needs the ball and the end zone.
+  IgnoreRig(zoneBox, model.rig);
   return player;
 }
 
