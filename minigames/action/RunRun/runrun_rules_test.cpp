@@ -359,6 +359,29 @@ TEST(RunRunDefenders, AttackRangeTable) {
   for (const Case& c : cases) EXPECT_EQ(Enemy::InAttackRange(c.enemyZ, c.ballZ, 7), c.wakes) << c.enemyZ;
 }
 
+TEST(RunRunDefenders, WithAStillBallSevenMetresWakesAtThatPollAndMoreWaitsForTheNext) {
+  RunRunGame g(AtLevel(0, Track({{0, 40}, {2, 40}})));
+  for (Lane lane : {Lane::Left, Lane::Middle, Lane::Right}) g.Runner(lane).CanMove = false;
+  g.Game().StepSeconds(0.5);
+  const auto defenders = g.Defenders();
+  Enemy* atRange = defenders.at(0);
+  Enemy* beyond = defenders.at(1);
+  const float ballZ = g.TheBall().GetTransform()->Position().z;
+  auto place = [](Enemy* e, float z) {
+    Vector3 p = e->GetTransform()->Position();
+    p.z = z;
+    e->GetTransform()->SetPosition(p);
+  };
+  place(atRange, ballZ + 7.0f);
+  place(beyond, ballZ + 7.01f);
+  ASSERT_TRUE(g.Game().StepUntil([&] { return atRange->CanMove; }, 70));
+  const float firstWake = Time::TimeSinceSceneLoad();
+  EXPECT_FALSE(beyond->CanMove);
+  place(beyond, ballZ + 7.0f);
+  ASSERT_TRUE(g.Game().StepUntil([&] { return beyond->CanMove; }, 70));
+  EXPECT_NEAR(Time::TimeSinceSceneLoad() - firstWake, 1.0f, 1.5f * kFrame);
+}
+
 TEST(RunRunDefenders, WakesAtTheSecondPollWhenTheBallIsSixMetresAway) {
   RunRunGame g(AtLevel(0, Track({{0, 16.35f}})));
   Enemy* defender = g.Defenders().at(0);
