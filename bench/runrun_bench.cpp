@@ -54,9 +54,9 @@ class RunRunRun {
  public:
   RunRunRun() : game_(RunRunContent()) {
     game_.Boot(Basketball::RunRun::SCENE_NAME);
-    figures_ = engine::FindObjectsOfType<RagdollCharacter>();
     // Untimed: up to the end of the first pass (the ball caught and dribbled again).
     while (next_ < 1 || !Manager()->CanPlay) Frame();
+    figures_ = engine::FindObjectsOfType<RagdollCharacter>();
   }
   GameManager* Manager() { return GameManager::Instance().Get(); }
   int Limp() const {

@@ -49,7 +49,7 @@ void Player::Start() {
   if (PlayerPosition == manager->BallStartingPosition) {
     GetBall();
     RunRun::Ball* b = ball.Get();
-    if (b && Dribble_BallHolder) b->GetTransform()->SetParent(Dribble_BallHolder.Get(), false);
+    if (b && Dribble_BallHolder) b->GetTransform()->SetParent(Dribble_BallHolder.Get(), true);
     StartRoutine(StartDribbling(0, dribble ? dribble->StartingDelay : 0.2f));
   } else {
     SetBool(RUNNING, true);
