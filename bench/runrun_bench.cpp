@@ -34,7 +34,7 @@ struct Swipe {
   float carrierZ;
   int direction;
 };
-const std::vector<Swipe> kSwipes{{4.5f, 1}, {15.5f, -1}, {21.0f, -1}, {29.0f, 1}, {35.5f, -1}, {41.5f, 1}};
+const std::vector<Swipe> kSwipes{{4.5f, 1}, {14.5f, -1}, {21.0f, -1}, {29.0f, 1}, {35.5f, -1}, {41.5f, 1}};
 constexpr int kSwipeFrames = 6;
 constexpr float kLead = kSwipeFrames * GameManager::PlayerRunningSpeed / 60.0f;
 
