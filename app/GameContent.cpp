@@ -19,6 +19,7 @@
 #include "minigames/action/JumpJumpJump/JumpJumpJumpScene.h"
 #include "minigames/action/Mod20/Mod20Scene.h"
 #include "minigames/action/DropBall/DropBallScene.h"
+#include "minigames/action/RunRun/RunRunScene.h"
 #include "minigames/action/BallCloseCall/BallCloseCallScene.h"
 #include "minigames/action/StealBall/StealBallScene.h"
 #include "minigames/action/TapDunk/TapDunkScene.h"
@@ -69,6 +70,7 @@ engine::Content BuildGameContent() {
   AddJumpBallScene(content);
   AddMod20Scene(content);
   AddDropBallScene(content);
+  AddRunRunScene(content);
   AddBowlingScene(content);
   AddBasketRopeScene(content);
   AddBasketRaceScene(content);

@@ -40,6 +40,9 @@ inline constexpr SceneLayer kSceneLayers[] = {
     {"JumpJumpJumpV2", 13, "WallBits"},
     {"PathMasterGame", 18, "Garbage"},
     {"PathMasterGame", 23, "Ground"},
+    {"RunRun", 26, "RunRunBody"},
+    {"RunRun", 27, "RunRunSensor"},
+    {"RunRun", 9, "Ball"},
 };
 
 inline std::span<const SceneLayer> SceneLayers() { return kSceneLayers; }
