@@ -14,7 +14,10 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Selectable.h"
 #include "template/anim/AnimationSystem.h"
+#include "template/anim/CanvasGroupSetAlphaJob.h"
+#include "template/anim/DeactivateOnParticlesStopJob.h"
 #include "template/anim/FollowTransformJob.h"
+#include "template/anim/GameObjectSetActiveDelayedJob.h"
 #include "template/anim/UIElementSetVisibilityJob.h"
 #include "template/core/Playframe.h"
 #include "template/core/SingletonBehaviour.h"
@@ -37,6 +40,13 @@ void UIModule::Awake() {
   setUp_ = true;
   SetUpElements();
   SetUpCoins();
+  // The panels' fades and delayed hides, the delayed shows and the celebration start on the first
+  // level's events; their job systems are made here so those frames allocate nothing.
+  AnimationSystem<GameObjectSetActiveDelayedJob>::Prepare(16);
+  AnimationSystem<CanvasGroupSetAlphaJob>::Prepare(16);
+  AnimationSystem<UIElementSetVisibilityJob>::Prepare(8);
+  AnimationSystem<DeactivateOnParticlesStopJob>::Prepare(4);
+  AnimationSystem<FollowTransformJob>::Prepare(4);
   WireButtons();
   if (Image* fever = feverSlider.Get()) fever->SetFillAmount(0);
   DisplayedTotalCoins = -1;
