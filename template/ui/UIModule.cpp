@@ -21,6 +21,7 @@
 #include "template/anim/UIElementSetVisibilityJob.h"
 #include "template/core/Playframe.h"
 #include "template/core/SingletonBehaviour.h"
+#include "template/scene/ParticlesHolder.h"
 #include "template/shop/ShopModule.h"
 #include "template/util/BetterWaitForSeconds.h"
 
@@ -47,6 +48,8 @@ void UIModule::Awake() {
   AnimationSystem<UIElementSetVisibilityJob>::Prepare(8);
   AnimationSystem<DeactivateOnParticlesStopJob>::Prepare(4);
   AnimationSystem<FollowTransformJob>::Prepare(4);
+  if (ParticlesHolder* celebration = celebrationParticles.Get()) celebration->ReserveParticles();
+  if (ParticleSystem* bonus = bonusLevelTextParticles.Get()) bonus->ReserveParticles();
   WireButtons();
   if (Image* fever = feverSlider.Get()) fever->SetFillAmount(0);
   DisplayedTotalCoins = -1;
