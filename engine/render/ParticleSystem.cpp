@@ -96,6 +96,11 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
   return alive;
 }
 
+void ParticleSystem::ReserveParticles() {
+  const size_t capacity = static_cast<size_t>(main.maxParticles > 0 ? main.maxParticles : 0);
+  if (particles_.capacity() < capacity) particles_.reserve(capacity);
+}
+
 void ParticleSystem::Emit(int count) {
   if (count < 0) {
     World::Current().Log().Error("ParticleSystem '" + Name() + "': negative emit count " + std::to_string(count));

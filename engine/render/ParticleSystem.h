@@ -107,6 +107,9 @@ class ParticleSystem : public Renderer {
   void Clear(bool withChildren = true);
   // Adds count particles now (a negative count is logged and ignored), playing or not.
   void Emit(int count);
+  // Makes room for maxParticles now (Play and Emit do it otherwise), so an effect's first burst
+  // allocates nothing.
+  void ReserveParticles();
   bool IsAlive(bool withChildren = true) const;
   bool IsPlaying() const { return playing_; }
   bool IsEmitting() const { return emitting_; }

@@ -7,6 +7,16 @@
 
 namespace engine {
 
+RenderRegistry::RenderRegistry() {
+  cameras_.reserve(4);
+  renderers_.reserve(256);
+  lights_.reserve(8);
+  particles_.reserve(32);
+  projectors_.reserve(4);
+  volumes_.reserve(4);
+  trails_.reserve(16);
+}
+
 void RenderRegistry::OnLateFrame() {
   const float scaled = Time::DeltaTime();
   const float unscaled = Time::UnscaledDeltaTime();

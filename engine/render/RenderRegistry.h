@@ -25,6 +25,9 @@ class RenderRegistry : public Subsystem {
  public:
   static constexpr int priority = 900;
 
+  // Room for a usual scene's components, so the first effect enabled in a level allocates nothing.
+  RenderRegistry();
+
   const std::vector<Camera*>& Cameras() const { return cameras_; }
   const std::vector<Renderer*>& Renderers() const { return renderers_; }
   const std::vector<Light*>& Lights() const { return lights_; }

@@ -1,6 +1,8 @@
 #include "shell/sdk/NullPublisherServices.h"
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "engine/core/log/Logger.h"
 
@@ -48,6 +50,14 @@ void NullPublisherServices::ActivateSettingsPanel() {
 
 void NullPublisherServices::LogLevelEvent(int32_t progress, std::string level, LevelStatus status,
                                           std::optional<double>, LevelEventParams) {
+  // Written into a line on the stack: a level's start, fail and win log without allocating.
+  char line[256];
+  const int n = std::snprintf(line, sizeof line, "publisher services (none): level event %s level '%s' progress %d",
+                              StatusName(status), level.c_str(), static_cast<int>(progress));
+  if (n >= 0 && static_cast<size_t>(n) < sizeof line) {
+    engine::Log::Info(std::string_view(line, static_cast<size_t>(n)));
+    return;
+  }
   engine::Log::Info("publisher services (none): level event " + std::string(StatusName(status)) + " level '" +
                     level + "' progress " + std::to_string(progress));
 }

@@ -49,9 +49,23 @@ class AnimationSystem final : public IAnimationSystem {
     if (AnimationSystem* s = Find()) {
       s->PopulatePool(initialCapacity);
       s->animationSpeed = animationSpeed;
+      s->Register();
     } else {
       GetOrCreate(initialCapacity, animationSpeed);
     }
+  }
+  // Makes the system, its pool of `capacity` idle jobs and its pass buffer ahead of the first job,
+  // so that job allocates nothing. The system joins the module at its first job or Initialize, as
+  // one made then would: the run order of the systems stays the order of first use.
+  static void Prepare(int capacity) {
+    AnimationSystem* s = Find();
+    if (!s) {
+      auto made = std::unique_ptr<AnimationSystem>(new AnimationSystem(capacity, 1.0f, false));
+      s = made.get();
+      TemplateState::Current().animationSystems.emplace(Key(), std::move(made));
+    }
+    s->PopulatePool(capacity);
+    s->ReserveRunning(capacity);
   }
   // Unregisters the system and forgets it; the next NewAnimation makes a fresh one.
   static void Kill() {
@@ -69,18 +83,7 @@ class AnimationSystem final : public IAnimationSystem {
     return it == systems.end() ? nullptr : static_cast<AnimationSystem*>(it->second.get());
   }
 
-  AnimationSystem(int initialCapacity, float speed = 1.0f) : animationSpeed(speed) {
-    const int capacity = std::max(0, initialCapacity);
-    animations.reserve(capacity);
-    animationsPool.reserve(capacity);
-    PopulatePool(capacity);
-    if (AnimationModule* module = CurrentAnimationModule()) {
-      module->RegisterAnimationSystem(this);
-    } else {
-      engine::Log::Error("AnimationSystem<" + engine::DemangledName(typeid(T)) +
-                         "> made while no AnimationModule exists: its jobs will not run");
-    }
-  }
+  AnimationSystem(int initialCapacity, float speed = 1.0f) : AnimationSystem(initialCapacity, speed, true) {}
 
   void Execute(float deltaTime) override {
     ++pass_;
@@ -145,9 +148,40 @@ class AnimationSystem final : public IAnimationSystem {
   };
   using Scratch = std::vector<Snap>;
 
+  AnimationSystem(int initialCapacity, float speed, bool registerNow) : animationSpeed(speed) {
+    const int capacity = std::max(0, initialCapacity);
+    animations.reserve(capacity);
+    animationsPool.reserve(capacity);
+    PopulatePool(capacity);
+    if (registerNow) Register();
+  }
+
+  void Register() {
+    if (registered_) return;
+    registered_ = true;
+    if (AnimationModule* module = CurrentAnimationModule()) {
+      module->RegisterAnimationSystem(this);
+    } else {
+      engine::Log::Error("AnimationSystem<" + engine::DemangledName(typeid(T)) +
+                         "> made while no AnimationModule exists: its jobs will not run");
+    }
+  }
+
+  // Room for `capacity` running jobs and one pass's snapshot of them.
+  void ReserveRunning(int capacity) {
+    const size_t n = static_cast<size_t>(std::max(0, capacity));
+    if (animations.capacity() < n) animations.reserve(n);
+    if (animationsPool.capacity() < n) animationsPool.reserve(n);
+    if (scratch_.empty()) scratch_.emplace_back();
+    if (scratch_.front().capacity() < n) scratch_.front().reserve(n);
+  }
+
   static std::type_index Key() { return std::type_index(typeid(T)); }
   static AnimationSystem& GetOrCreate(int capacity, float speed) {
-    if (AnimationSystem* s = Find()) return *s;
+    if (AnimationSystem* s = Find()) {
+      s->Register();
+      return *s;
+    }
     auto made = std::make_unique<AnimationSystem>(capacity, speed);
     AnimationSystem* raw = made.get();
     TemplateState::Current().animationSystems.emplace(Key(), std::move(made));
@@ -222,6 +256,7 @@ class AnimationSystem final : public IAnimationSystem {
   std::deque<Scratch> scratch_;
   size_t depth_ = 0;
   uint64_t pass_ = 0;
+  bool registered_ = false;
 };
 
 }  // namespace PlayframeNamespace

@@ -231,6 +231,24 @@ TEST_F(Scheduler, SystemRegisteredLaterRunsFirst) {
   EXPECT_EQ(order, (std::vector<char>{'B', 'A'}));
 }
 
+TEST_F(Scheduler, APreparedSystemJoinsTheRunOrderAtItsFirstJobWhichAllocatesNothing) {
+  AnimationSystem<OrderJobB>::Prepare(4);
+  const size_t listed = Module().Systems().size();
+  std::vector<char> order;
+  order.reserve(16);
+  AnimationSystem<OrderJobA>::NewAnimation().order = &order;
+  EXPECT_EQ(Module().Systems().size(), listed + 1) << "only A is listed: B has no job yet";
+  game.Step();
+  order.clear();
+
+  engine::testing::AllocationCounter::Start();
+  for (int i = 0; i < 4; ++i) AnimationSystem<OrderJobB>::NewAnimation().order = &order;
+  Module().Execute(0.02f);
+  EXPECT_EQ(engine::testing::AllocationCounter::Stop(), 0u);
+  // B joined after A, so it runs first, as if it had been made at its first job.
+  EXPECT_EQ(order, (std::vector<char>{'B', 'B', 'B', 'B', 'A'}));
+}
+
 TEST_F(Scheduler, InfiniteStepCarriesEveryJobToItsEnd) {
   const float inf = std::numeric_limits<float>::infinity();
   GameObject* shown = GameObject::Create("Shown");

@@ -17,6 +17,9 @@ namespace PlayframeNamespace {
 
 namespace {
 
+// The icons of a full fly-in: a bonus reward, or a fan count of 30 or more coins.
+constexpr int kFullFlyInCoins = 30;
+
 int64_t SaturatingAdd(int64_t a, int64_t b) {
   if (b > 0 && a > std::numeric_limits<int64_t>::max() - b) return std::numeric_limits<int64_t>::max();
   if (b < 0 && a < std::numeric_limits<int64_t>::min() - b) return std::numeric_limits<int64_t>::min();
@@ -33,19 +36,30 @@ void UIModule::SetUpCoins() {
   // The coin fly-in of a basket allocates nothing: the coin state and the list exist already, and
   // each pooled coin holds a curve of the right size to copy into.
   CoinState::Current();
-  activeSpawnedCoins.reserve(16);
+  activeSpawnedCoins.reserve(2 * kFullFlyInCoins);
   if (ClipPlayer* bump = totalCoinsTextAnim.Get()) bump->PrepareBindings();
+  auto make = [this]() -> SpawnedCoin* {
+    RectTransform* holder = spawnedCoinParent.Get();
+    SpawnedCoin* coin = holder ? InstantiateAs<SpawnedCoin>(spawnedCoinTemplate, holder->GetTransform()) : nullptr;
+    if (!coin) return nullptr;
+    coin->scaleCurve = collectedCoinsScaleCurve;
+    coin->OnAnimationCompleted = [this](SpawnedCoin* landed) {
+      if (spawnedCoinsPool) spawnedCoinsPool->Push(landed);
+    };
+    return coin;
+  };
+  spareSpawnedCoins.clear();
   spawnedCoinsPool = std::make_unique<SimplePool<SpawnedCoin>>(
       16,
-      [this]() -> SpawnedCoin* {
-        RectTransform* holder = spawnedCoinParent.Get();
-        SpawnedCoin* coin = holder ? InstantiateAs<SpawnedCoin>(spawnedCoinTemplate, holder->GetTransform()) : nullptr;
-        if (!coin) return nullptr;
-        coin->scaleCurve = collectedCoinsScaleCurve;
-        coin->OnAnimationCompleted = [this](SpawnedCoin* landed) {
-          if (spawnedCoinsPool) spawnedCoinsPool->Push(landed);
-        };
-        return coin;
+      [this, make]() -> SpawnedCoin* {
+        // A spare made with the hub stands in for a new coin; the pool's own order and count are
+        // as if it had been made now.
+        while (!spareSpawnedCoins.empty()) {
+          SpawnedCoin* spare = spareSpawnedCoins.back().Get();
+          spareSpawnedCoins.pop_back();
+          if (spare && !spare->IsDestroyPending() && !spare->GetGameObject()->IsDestroyPending()) return spare;
+        }
+        return make();
       },
       [this](SpawnedCoin* const& coin) {
         coin->GetGameObject()->SetActive(false);
@@ -61,6 +75,17 @@ void UIModule::SetUpCoins() {
         coin->GetGameObject()->SetActive(true);
         activeSpawnedCoins.emplace_back(coin);
       });
+  spawnedCoinsPool->Reserve(2 * kFullFlyInCoins);
+  const int spares = kFullFlyInCoins - spawnedCoinsPool->Count();
+  if (spawnedCoinsPool->Count() > 0 && spares > 0) {
+    spareSpawnedCoins.reserve(static_cast<size_t>(spares));
+    for (int k = 0; k < spares; ++k) {
+      SpawnedCoin* coin = make();
+      if (!coin) break;
+      coin->GetGameObject()->SetActive(false);
+      spareSpawnedCoins.emplace_back(coin);
+    }
+  }
 }
 
 void UIModule::ShowTotalCoins(int64_t totalCoins, bool animate) {

@@ -105,6 +105,24 @@ TEST(CoinFlyIn, AFlyInAndItsLandingAllocateNothingOnceTheHubIsUp) {
   EXPECT_TRUE(ui.activeSpawnedCoins.empty());
 }
 
+TEST(CoinFlyIn, AFullFlyInUsesCoinsMadeWithTheHub) {
+  // 30 icons, the most a bonus or a fan count flies: spares made with the hub stand in beyond
+  // the pool's 16, and every coin lands back in the pool.
+  UiTestHub hub;
+  UIModule& ui = *hub.ui;
+  ui.SetTotalCoins(0, false);
+  const int coins = ui.spawnedCoinParent->GetTransform()->ChildCount();
+  EXPECT_EQ(coins, 30);
+  ui.SpawnCollectedCoins({300, 400, 0}, 30, 60);
+  EXPECT_EQ(ui.activeSpawnedCoins.size(), 30u);
+  EXPECT_EQ(ui.spawnedCoinParent->GetTransform()->ChildCount(), coins) << "no coin was made for the fly-in";
+  hub.game.StepSeconds(1.4);
+  EXPECT_EQ(ui.DisplayedTotalCoins, 60);
+  EXPECT_EQ(ui.spawnedCoinsPool->Count(), 30);
+  ui.SpawnCollectedCoins({300, 400, 0}, 31, 31);
+  EXPECT_EQ(ui.spawnedCoinParent->GetTransform()->ChildCount(), coins + 1) << "beyond them the pool still grows";
+}
+
 TEST(CoinFlyIn, AWalletTotalDuringAFlightIsWhereTheCounterEnds) {
   UiTestHub hub;
   UIModule& ui = *hub.ui;

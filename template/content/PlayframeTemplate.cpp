@@ -52,6 +52,9 @@ GameObject* Child(GameObject& parent, const char* name, bool active = true) {
 
 GameObject* OverlayCanvas(GameObject& ui, const char* name, int sortingOrder) {
   GameObject* go = Child(ui, name);
+  // Its rect now, not at the canvas's first wake (the first show in a level), which would
+  // allocate then.
+  RectTransform::Of(*go);
   go->AddComponent<Canvas>()->SetSortingOrder(sortingOrder);
   go->AddComponent<CanvasScaler>()->SetReferenceResolution({1080, 1920});
   return go;

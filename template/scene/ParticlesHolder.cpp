@@ -13,6 +13,14 @@ void ParticlesHolder::Play() {
   }
 }
 
+void ParticlesHolder::ReserveParticles() {
+  for (const auto& p : particles) {
+    if (engine::ParticleSystem* system = p.Get()) system->ReserveParticles();
+  }
+}
+
+void ParticlesHolder::Start() { ReserveParticles(); }
+
 void ParticlesHolder::Emit(int count) {
   for (const auto& p : particles) {
     if (engine::ParticleSystem* system = p.Get()) system->Emit(count);

@@ -20,4 +20,8 @@ class ParticlesHolder : public engine::Component {
   void Emit(int count);
   // With clearParticles the live particles go at once, otherwise they finish their life.
   void Stop(bool clearParticles);
+  // Room for each system's particles, made at Start (or by the owner of a holder that starts off),
+  // so the first Play allocates nothing.
+  void ReserveParticles();
+  void Start() override;
 };

@@ -14,10 +14,14 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Selectable.h"
 #include "template/anim/AnimationSystem.h"
+#include "template/anim/CanvasGroupSetAlphaJob.h"
+#include "template/anim/DeactivateOnParticlesStopJob.h"
 #include "template/anim/FollowTransformJob.h"
+#include "template/anim/GameObjectSetActiveDelayedJob.h"
 #include "template/anim/UIElementSetVisibilityJob.h"
 #include "template/core/Playframe.h"
 #include "template/core/SingletonBehaviour.h"
+#include "template/scene/ParticlesHolder.h"
 #include "template/shop/ShopModule.h"
 #include "template/util/BetterWaitForSeconds.h"
 
@@ -37,6 +41,15 @@ void UIModule::Awake() {
   setUp_ = true;
   SetUpElements();
   SetUpCoins();
+  // The panels' fades and delayed hides, the delayed shows and the celebration start on the first
+  // level's events; their job systems are made here so those frames allocate nothing.
+  AnimationSystem<GameObjectSetActiveDelayedJob>::Prepare(16);
+  AnimationSystem<CanvasGroupSetAlphaJob>::Prepare(16);
+  AnimationSystem<UIElementSetVisibilityJob>::Prepare(8);
+  AnimationSystem<DeactivateOnParticlesStopJob>::Prepare(4);
+  AnimationSystem<FollowTransformJob>::Prepare(4);
+  if (ParticlesHolder* celebration = celebrationParticles.Get()) celebration->ReserveParticles();
+  if (ParticleSystem* bonus = bonusLevelTextParticles.Get()) bonus->ReserveParticles();
   WireButtons();
   if (Image* fever = feverSlider.Get()) fever->SetFillAmount(0);
   DisplayedTotalCoins = -1;

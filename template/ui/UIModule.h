@@ -152,6 +152,9 @@ class UIModule : public engine::Component {
   engine::PrefabRef spawnedCoinTemplate;
   engine::Ref<engine::RectTransform> spawnedCoinParent;
   std::unique_ptr<SimplePool<SpawnedCoin>> spawnedCoinsPool;
+  // Coins made with the hub beyond the pool's first 16, handed out when the pool runs dry, so the
+  // first full fly-in (30 icons, as a bonus or a fan count shows) instantiates nothing.
+  std::vector<engine::Ref<SpawnedCoin>> spareSpawnedCoins;
 
   // Shows a total from outside the coin code (the wallet). Coins still in flight keep flying but
   // add nothing when they land, so the counters end on this total.

@@ -12,6 +12,20 @@
 using engine::Color;
 using engine::Tween;
 
+namespace {
+
+// Tween::To with the value packing done inside the small getter and setter, so each fits the
+// function's inline room and a tween starts without a heap allocation for them.
+template <class T, class Get, class Set>
+Tween PackedTo(Get get, Set set, const T& end, float duration) {
+  using Traits = engine::TweenValueTraits<T>;
+  return Tween::ToPacked(
+      Traits::kind, [get]() { return Traits::Pack(get()); }, [set](const engine::Vector4& v) { set(Traits::Unpack(v)); },
+      Traits::Pack(end), duration);
+}
+
+}  // namespace
+
 bool ExtensionFunctions::IsPointerOverGameObjectMultiPlatform(const engine::EventSystem& eventSystem) {
   if (engine::Input::TouchCount() == 0) return false;
   return eventSystem.IsPointerOverGameObject(engine::Input::GetTouch(0).fingerId);
@@ -30,9 +44,9 @@ Tween ExtensionFunctions::DOAlpha(engine::Graphic* graphic, float alpha, float d
     return {};
   }
   const Color captured = graphic->GetColor();
-  return Tween::To<float>([graphic] { return graphic->GetColor().a; },
-                          [graphic, captured](const float& a) { graphic->SetColor(Color(captured.r, captured.g, captured.b, a)); },
-                          alpha, duration)
+  return PackedTo<float>([graphic] { return graphic->GetColor().a; },
+                         [graphic, captured](const float& a) { graphic->SetColor(Color(captured.r, captured.g, captured.b, a)); },
+                         alpha, duration)
       .SetTarget(graphic);
 }
 
@@ -41,13 +55,13 @@ Tween ExtensionFunctions::DOBlendableAlpha(engine::Graphic* graphic, float alpha
     engine::Log::Error("DOBlendableAlpha: no graphic");
     return {};
   }
-  return Tween::To<float>([graphic] { return graphic->GetColor().a; },
-                          [graphic](const float& a) {
-                            Color c = graphic->GetColor();
-                            c.a = a;
-                            graphic->SetColor(c);
-                          },
-                          alpha, duration)
+  return PackedTo<float>([graphic] { return graphic->GetColor().a; },
+                         [graphic](const float& a) {
+                           Color c = graphic->GetColor();
+                           c.a = a;
+                           graphic->SetColor(c);
+                         },
+                         alpha, duration)
       .SetTarget(graphic);
 }
 
@@ -56,8 +70,8 @@ Tween ExtensionFunctions::DOColor(engine::Graphic* graphic, const Color& color, 
     engine::Log::Error("DOColor: no graphic");
     return {};
   }
-  return Tween::To<Color>([graphic] { return graphic->GetColor(); }, [graphic](const Color& c) { graphic->SetColor(c); },
-                          color, duration)
+  return PackedTo<Color>([graphic] { return graphic->GetColor(); }, [graphic](const Color& c) { graphic->SetColor(c); },
+                         color, duration)
       .SetTarget(graphic);
 }
 
@@ -66,8 +80,8 @@ Tween ExtensionFunctions::DOBlendShapeWeight(engine::SkinnedMeshRenderer* render
     engine::Log::Error("DOBlendShapeWeight: no renderer");
     return {};
   }
-  return Tween::To<float>([renderer, index] { return renderer->GetBlendShapeWeight(index); },
-                          [renderer, index](const float& w) { renderer->SetBlendShapeWeight(index, w); }, target, duration)
+  return PackedTo<float>([renderer, index] { return renderer->GetBlendShapeWeight(index); },
+                         [renderer, index](const float& w) { renderer->SetBlendShapeWeight(index, w); }, target, duration)
       .SetTarget(renderer);
 }
 
@@ -77,7 +91,7 @@ void ExtensionFunctions::ButtonNotFunctionalFeedback(engine::Button* button) {
   engine::Graphic* image = button->TargetGraphic();
   if (!image) image = button->GetComponent<engine::Graphic>();
   if (image) {
-    Tween::To<Color>([image] { return image->GetColor(); }, [image](const Color& c) { image->SetColor(c); }, Color::Red(), 0.12f)
+    PackedTo<Color>([image] { return image->GetColor(); }, [image](const Color& c) { image->SetColor(c); }, Color::Red(), 0.12f)
         .SetLoops(2, engine::LoopType::Yoyo)
         .SetTarget(button);
   }

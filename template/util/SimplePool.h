@@ -98,6 +98,11 @@ class SimplePool {
     }
   }
 
+  // Room for `capacity` idle objects, so pushing that many back allocates nothing.
+  void Reserve(int capacity) {
+    if (capacity > 0) pool.reserve(static_cast<size_t>(capacity));
+  }
+
   int Count() const { return static_cast<int>(pool.size()); }
   // The idle objects in pool order (Pop takes from the back).
   std::vector<Item> Items() const {
