@@ -4,11 +4,13 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "engine/core/math/Color.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/core/world/World.h"
@@ -35,6 +37,13 @@ inline Rgb PixelAt(const engine::Bitmap& image, float x, float y) {
 }
 inline Rgb PixelAt(const engine::Bitmap& image, const engine::Vector2& screen) { return PixelAt(image, screen.x, screen.y); }
 inline Rgb PixelAt(const engine::Bitmap& image, const engine::Vector3& screen) { return PixelAt(image, screen.x, screen.y); }
+
+// Hue-like comparison: each colour as its share of r, g and b, so the light's brightness drops out.
+inline float ChromaDistance(Rgb a, const engine::Color& b) {
+  const float sa = static_cast<float>(a.r + a.g + a.b) + 1e-3f, sb = b.r + b.g + b.b + 1e-3f;
+  return std::abs(static_cast<float>(a.r) / sa - b.r / sb) + std::abs(static_cast<float>(a.g) / sa - b.g / sb) +
+         std::abs(static_cast<float>(a.b) / sa - b.b / sb);
+}
 
 // Whether any pixel within `radius` of the screen point passes `test`.
 template <class Test>

@@ -5,6 +5,7 @@
 
 namespace Basketball::Puzzle::testing {
 
+using Base::testing::ChromaDistance;
 using Base::testing::OpenDemoWindow;
 using Base::testing::PixelAt;
 using Base::testing::Rgb;
