@@ -22,19 +22,13 @@ using namespace Brisko::Action::testing;
 bool IsGreen(Rgb c) { return c.g > c.r + 40 && c.g > c.b + 40; }
 
 TEST(BallCloseCallDemo, TheBarThePlayerAndTheCrowdAreDrawn) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string error;
-  auto frontend = Frontend::Open(WindowOptions{540, 960, "BallCloseCall", false}, error);
+  auto frontend = OpenDemoWindow("BallCloseCall", error);
   if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
 
   CatchGame g;
-  auto frame = [&] {
-    frontend->PollEvents(g.Game().GetWorld());
-    g.Game().Step(1);
-    frontend->Draw(g.Game().GetWorld());
-  };
-  while (Time::TimeSinceSceneLoad() < 2.5f) frame();
+  WindowDemo window(*frontend, g.Game());
+  while (Time::TimeSinceSceneLoad() < 2.5f) window.Frame();
   ASSERT_TRUE(g.Controller()->powerBarActive);
 
   const Bitmap image = frontend->Capture();

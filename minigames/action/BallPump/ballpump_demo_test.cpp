@@ -18,21 +18,15 @@ using namespace ballpump_test;
 using namespace Brisko::Action::testing;
 
 TEST(BallPumpDemo, MidPumpDrawsTheFlattenedBallThePumpAndTheBar) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string error;
-  auto frontend = Frontend::Open(WindowOptions{540, 960, "BallPump", false}, error);
+  auto frontend = OpenDemoWindow("BallPump", error);
   if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
 
   BallPumpGame g(AtLevel(0));
-  auto frame = [&] {
-    frontend->PollEvents(g.Game().GetWorld());
-    g.Game().Step(1);
-    frontend->Draw(g.Game().GetWorld());
-  };
-  for (int i = 0; i < 20; ++i) frame();
+  WindowDemo window(*frontend, g.Game());
+  window.Frames(20);
   g.Press();
-  for (int i = 0; i < 60; ++i) frame();  // into the third stroke: about half the air is in
+  window.Frames(60);  // into the third stroke: about half the air is in
   const Bitmap image = frontend->Capture();
   ASSERT_TRUE(frontend->SaveScreenshot("ballpump_midpump.png"));
   EXPECT_GT(std::filesystem::file_size("ballpump_midpump.png"), 0u);

@@ -19,19 +19,13 @@ using namespace basketflip_test;
 using namespace Brisko::Action::testing;
 
 TEST(BasketFlipDemo, LevelThreeMidFlightDrawsTheCharacterATrampolineAndTheHoop) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string error;
-  auto frontend = Frontend::Open(WindowOptions{540, 960, "BasketFlip", false}, error);
+  auto frontend = OpenDemoWindow("BasketFlip", error);
   if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
 
   BasketFlipGame g(AtLevel(2));
-  auto frame = [&] {
-    frontend->PollEvents(g.Game().GetWorld());
-    g.Game().Step(1);
-    frontend->Draw(g.Game().GetWorld());
-  };
-  for (int i = 0; i < 60 && !g.Player()._isStarted; ++i) frame();
+  WindowDemo window(*frontend, g.Game());
+  for (int i = 0; i < 60 && !g.Player()._isStarted; ++i) window.Frame();
   ASSERT_TRUE(g.Player()._isStarted);
   g.Tap();
   // The reference flips, until just after the last trampoline, on the way up towards the hoop.
@@ -56,10 +50,10 @@ TEST(BasketFlipDemo, LevelThreeMidFlightDrawsTheCharacterATrampolineAndTheHoop) 
         pressed = false;
       }
     }
-    frame();
+    window.Frame();
   }
   ASSERT_TRUE(last->IsDetected);
-  for (int i = 0; i < 12; ++i) frame();
+  window.Frames(12);
   const Bitmap image = frontend->Capture();
   ASSERT_TRUE(frontend->SaveScreenshot("basketflip_level3.png"));
   EXPECT_GT(std::filesystem::file_size("basketflip_level3.png"), 0u);

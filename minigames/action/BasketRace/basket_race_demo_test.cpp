@@ -17,18 +17,13 @@ using namespace basket_race_test;
 using namespace Brisko::Action::testing;
 
 TEST(BasketRaceDemo, LevelOneDrawsTheCourtTheHoopThePlayerAndABallInFlight) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string error;
-  auto frontend = Frontend::Open(WindowOptions{540, 960, "BasketRace", false}, error);
+  auto frontend = OpenDemoWindow("BasketRace", error);
   if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
 
   BasketRaceGame g(AtLevel(0));
-  for (int i = 0; i < 10; ++i) {
-    frontend->PollEvents(g.Game().GetWorld());
-    g.Game().Step(1);
-    frontend->Draw(g.Game().GetWorld());
-  }
+  WindowDemo window(*frontend, g.Game());
+  window.Frames(10);
   g.Player()._tempTargetPos = g.Player()._targetPosition->Position();
   g.Game().FireClipEvent(*g.Player().GetGameObject(), CharacterAniController::SHOOTED_EVENT);
   BallListener* ball = nullptr;
@@ -37,11 +32,7 @@ TEST(BasketRaceDemo, LevelOneDrawsTheCourtTheHoopThePlayerAndABallInFlight) {
   }
   ASSERT_NE(ball, nullptr);
   // Into the upper half of its arc.
-  for (int i = 0; i < 30; ++i) {
-    frontend->PollEvents(g.Game().GetWorld());
-    g.Game().Step(1);
-    frontend->Draw(g.Game().GetWorld());
-  }
+  window.Frames(30);
   const Bitmap image = frontend->Capture();
   const std::string path = "basket_race_level1.png";
   ASSERT_TRUE(frontend->SaveScreenshot(path));

@@ -17,18 +17,13 @@ using namespace basket_rope_test;
 using namespace Brisko::Action::testing;
 
 TEST(BasketRopeDemo, LevelOneDrawsTheRopeTheBallAndTheHoop) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string error;
-  auto frontend = Frontend::Open(WindowOptions{540, 960, "BasketRope", false}, error);
+  auto frontend = OpenDemoWindow("BasketRope", error);
   if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
 
   BasketRopeGame g(AtLevel(0));
-  for (int i = 0; i < 30; ++i) {
-    frontend->PollEvents(g.Game().GetWorld());
-    g.Game().Step(1);
-    frontend->Draw(g.Game().GetWorld());
-  }
+  WindowDemo window(*frontend, g.Game());
+  window.Frames(30);
   const Bitmap image = frontend->Capture();
   const std::string path = "basket_rope_level1.png";
   ASSERT_TRUE(frontend->SaveScreenshot(path));

@@ -17,19 +17,14 @@ using namespace bowling_test;
 using namespace Brisko::Action::testing;
 
 TEST(BowlingDemo, LevelTwoDrawsTheLaneTheArrowAndThePins) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string error;
-  auto frontend = Frontend::Open(WindowOptions{540, 960, "Bowling", false}, error);
+  auto frontend = OpenDemoWindow("Bowling", error);
   if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
 
   BowlingGame g(AtLevel(1));
   ASSERT_EQ(g.Pins().size(), 10u);
-  for (int i = 0; i < 30; ++i) {
-    frontend->PollEvents(g.Game().GetWorld());
-    g.Game().Step(1);
-    frontend->Draw(g.Game().GetWorld());
-  }
+  WindowDemo window(*frontend, g.Game());
+  window.Frames(30);
   const Bitmap image = frontend->Capture();
   const std::string path = "bowling_level2.png";
   ASSERT_TRUE(frontend->SaveScreenshot(path));

@@ -23,18 +23,13 @@ using namespace Brisko::Action::testing;
 bool IsGrey(Rgb c) { return c.r > 70 && std::abs(c.r - c.g) < 30 && std::abs(c.g - c.b) < 40; }
 
 TEST(DropBallDemo, LevelOneDrawsTheClawWithItsBallTheHoopAndFiveLabelledPods) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string error;
-  auto frontend = Frontend::Open(WindowOptions{540, 960, "DropBall", false}, error);
+  auto frontend = OpenDemoWindow("DropBall", error);
   if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
 
   DropBallGame g(AtLevel(0));
-  for (int i = 0; i < 45; ++i) {
-    frontend->PollEvents(g.Game().GetWorld());
-    g.Game().Step(1);
-    frontend->Draw(g.Game().GetWorld());
-  }
+  WindowDemo window(*frontend, g.Game());
+  window.Frames(45);
   const Bitmap image = frontend->Capture();
   ASSERT_TRUE(frontend->SaveScreenshot("dropball_level1.png"));
   EXPECT_GT(std::filesystem::file_size("dropball_level1.png"), 0u);

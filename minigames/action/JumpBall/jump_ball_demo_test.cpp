@@ -19,22 +19,16 @@ using namespace jump_ball_test;
 using namespace Brisko::Action::testing;
 
 TEST(JumpBallDemo, SlowMotionDrawsBothJumpersTheBallAndTheNeedle) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string error;
-  auto frontend = Frontend::Open(WindowOptions{540, 960, "JumpBall", false}, error);
+  auto frontend = OpenDemoWindow("JumpBall", error);
   if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
 
   JumpBallGame g;
-  auto frame = [&] {
-    frontend->PollEvents(g.Game().GetWorld());
-    g.Game().Step(1);
-    frontend->Draw(g.Game().GetWorld());
-  };
-  for (int i = 0; i < 900 && !g.Manager().CanPlay(); ++i) frame();
+  WindowDemo window(*frontend, g.Game());
+  for (int i = 0; i < 900 && !g.Manager().CanPlay(); ++i) window.Frame();
   ASSERT_TRUE(g.Manager().CanPlay());
   // The needle on its way past upright, the jumpers near their apex.
-  for (int i = 0; i < 12; ++i) frame();
+  window.Frames(12);
   ASSERT_FLOAT_EQ(Time::TimeScale(), GameManager::SLOW_MOTION);
 
   const Bitmap image = frontend->Capture();

@@ -19,30 +19,14 @@ using namespace Brisko::Action::testing;
 
 bool IsGreen(Rgb c) { return c.g > c.r + 40 && c.g > c.b + 40; }
 
-// Whether any pixel within `radius` of the point passes `test`.
-template <class Test>
-bool Near(const Bitmap& image, const Vector3& screen, int radius, Test test) {
-  for (int dy = -radius; dy <= radius; ++dy) {
-    for (int dx = -radius; dx <= radius; ++dx) {
-      if (test(PixelAt(image, screen + Vector3(static_cast<float>(dx), static_cast<float>(dy), 0)))) return true;
-    }
-  }
-  return false;
-}
-
 TEST(JumpJumpDemo, StationZeroDrawsTheThreeRacersAndTheHoops) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string error;
-  auto frontend = Frontend::Open(WindowOptions{540, 960, "JumpJumpJump", false}, error);
+  auto frontend = OpenDemoWindow("JumpJumpJump", error);
   if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
 
   RaceGame g(Classic(0));
-  for (int i = 0; i < 60; ++i) {
-    frontend->PollEvents(g.Game().GetWorld());
-    g.Game().Step(1);
-    frontend->Draw(g.Game().GetWorld());
-  }
+  WindowDemo window(*frontend, g.Game());
+  window.Frames(60);
   const Bitmap image = frontend->Capture();
   ASSERT_EQ(image.width, 540);
   ASSERT_EQ(image.height, 960);

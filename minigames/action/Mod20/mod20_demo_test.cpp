@@ -18,18 +18,13 @@ using namespace mod20_test;
 using namespace Brisko::Action::testing;
 
 TEST(Mod20Demo, LevelOneDrawsTheBallOnTheFingerTheMeterAndTheMarker) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string error;
-  auto frontend = Frontend::Open(WindowOptions{540, 960, "Mod20", false}, error);
+  auto frontend = OpenDemoWindow("Mod20", error);
   if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
 
   Mod20Game g(AtLevel(0, {}, /*tutorialSeen*/ false));
-  for (int i = 0; i < 30; ++i) {
-    frontend->PollEvents(g.Game().GetWorld());
-    g.Game().Step(1);
-    frontend->Draw(g.Game().GetWorld());
-  }
+  WindowDemo window(*frontend, g.Game());
+  window.Frames(30);
   const Bitmap image = frontend->Capture();
   ASSERT_TRUE(frontend->SaveScreenshot("mod20_level1.png"));
   EXPECT_GT(std::filesystem::file_size("mod20_level1.png"), 0u);

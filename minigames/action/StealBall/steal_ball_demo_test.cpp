@@ -17,21 +17,15 @@ using namespace steal_ball_test;
 using namespace Brisko::Action::testing;
 
 TEST(StealBallDemo, MidDribbleDrawsTheDribblerTheBallAndTheNeedle) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string error;
-  auto frontend = Frontend::Open(WindowOptions{540, 960, "StealBall", false}, error);
+  auto frontend = OpenDemoWindow("StealBall", error);
   if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
 
   StealBallGame g;
-  auto frame = [&] {
-    frontend->PollEvents(g.Game().GetWorld());
-    g.Game().Step(1);
-    frontend->Draw(g.Game().GetWorld());
-  };
+  WindowDemo window(*frontend, g.Game());
   // Into the first bounce, the needle well into its swing.
-  for (int i = 0; i < 200 && g.dribbleProbe->TimeOf("ReleaseBall") < 0; ++i) frame();
-  for (int i = 0; i < 10; ++i) frame();
+  for (int i = 0; i < 200 && g.dribbleProbe->TimeOf("ReleaseBall") < 0; ++i) window.Frame();
+  window.Frames(10);
 
   const Bitmap image = frontend->Capture();
   const std::string path = "steal_ball_dribble.png";

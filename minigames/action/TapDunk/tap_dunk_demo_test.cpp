@@ -19,19 +19,13 @@ using namespace tap_dunk_test;
 using namespace Brisko::Action::testing;
 
 TEST(TapDunkDemo, TheRunUpDrawsTheCharacterTheRimAndTheNeedle) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string error;
-  auto frontend = Frontend::Open(WindowOptions{540, 960, "TapDunk", false}, error);
+  auto frontend = OpenDemoWindow("TapDunk", error);
   if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
 
   TapDunkGame g;
-  auto frame = [&] {
-    frontend->PollEvents(g.Game().GetWorld());
-    g.Game().Step(1);
-    frontend->Draw(g.Game().GetWorld());
-  };
-  while (Time::TimeSinceSceneLoad() < 3.0f) frame();
+  WindowDemo window(*frontend, g.Game());
+  while (Time::TimeSinceSceneLoad() < 3.0f) window.Frame();
   ASSERT_TRUE(g.Controller()->powerBarActive);
 
   const Bitmap image = frontend->Capture();

@@ -2,14 +2,11 @@
 // and the picture of the ball over the hoop is saved as catch_the_ball.png (in the test's working
 // folder). Pixels are checked: the ball's orange, the rim's red and the score text.
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
-#include <SDL2/SDL.h>
-
-#include "engine/gfx/Frontend.h"
 #include "engine/render/Camera.h"
 #include "minigames/aimed/CatchTheBall/catch_test_support.h"
+#include "shell/kit/testing/WindowDemo.h"
 
 // The GL driver's own allocations outlive the program; only the leak check is off, for this program.
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
@@ -17,53 +14,25 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 namespace catch_test {
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb At(const Bitmap& image, float sx, float sy) {
-  const int x = static_cast<int>(sx);
-  const int y = image.height - 1 - static_cast<int>(sy);
-  const uint8_t* p = image.Pixel(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
-  return {p[0], p[1], p[2]};
-}
-
-template <class Test>
-bool Near(const Bitmap& image, const Vector3& screen, int radius, Test test) {
-  for (int dy = -radius; dy <= radius; ++dy) {
-    for (int dx = -radius; dx <= radius; ++dx) {
-      if (test(At(image, screen.x + static_cast<float>(dx), screen.y + static_cast<float>(dy)))) return true;
-    }
-  }
-  return false;
-}
+using Basketball::Base::testing::Near;
+using Basketball::Base::testing::OpenDemoWindow;
+using Basketball::Base::testing::Rgb;
+using Basketball::Base::testing::WindowDemo;
 
 TEST(CatchTheBallDemo, ABallOverTheHoop) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string error;
-  auto frontend = Frontend::Open(WindowOptions{540, 960, "CatchTheBall", false}, error);
+  auto frontend = OpenDemoWindow("CatchTheBall", error);
   if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
 
   CatchGame game;
-  auto frame = [&] {
-    frontend->PollEvents(game.Game().GetWorld());
-    game.Game().Step(1);
-    frontend->Draw(game.Game().GetWorld());
-  };
-  frame();
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT, e.button.x = 270, e.button.y = 300;
-    SDL_PushEvent(&e);
-    frame();
-  }
+  WindowDemo window(*frontend, game.Game());
+  window.Frame();
+  window.WindowClick(270, 300);
   GameObject* ball = game.BallInFlight();
   ASSERT_NE(ball, nullptr) << "the press fired a lob";
   // Falling, a little above the hoop's height.
   auto* body = ball->GetComponent<Rigidbody>();
-  for (int i = 0; i < 120 && !(body->Velocity().y < 0 && ball->GetTransform()->Position().y < 0.8f); ++i) frame();
+  for (int i = 0; i < 120 && !(body->Velocity().y < 0 && ball->GetTransform()->Position().y < 0.8f); ++i) window.Frame();
 
   const Bitmap image = frontend->Capture();
   ASSERT_EQ(image.width, 540);

@@ -3,14 +3,11 @@
 // the first hoop is saved as flappy_dunk_level1.png (in the test's working folder). A few pixels
 // are checked, so that a scene that draws nothing (or the wrong thing) fails.
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
-#include <SDL2/SDL.h>
-
-#include "engine/gfx/Frontend.h"
 #include "engine/render/Camera.h"
 #include "minigames/aimed/FlappyDunk/flappy_test_support.h"
+#include "shell/kit/testing/WindowDemo.h"
 
 // The GL driver's own allocations outlive the program; only the leak check is off, for this program.
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
@@ -18,18 +15,10 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 namespace {
 
 using namespace flappy_test;
-
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb At(const Bitmap& image, const Vector3& screen) {
-  // Screen points count y up from the bottom; the bitmap's row 0 is the top.
-  const int x = static_cast<int>(screen.x);
-  const int y = image.height - 1 - static_cast<int>(screen.y);
-  const uint8_t* p = image.Pixel(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
-  return {p[0], p[1], p[2]};
-}
+using Basketball::Base::testing::OpenDemoWindow;
+using Basketball::Base::testing::PixelAt;
+using Basketball::Base::testing::Rgb;
+using Basketball::Base::testing::WindowDemo;
 
 bool Orange(Rgb c) { return c.r > 150 && c.r > c.g + 40 && c.g > c.b; }
 bool White(Rgb c) { return std::min({c.r, c.g, c.b}) > 150 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 30; }
@@ -37,26 +26,14 @@ bool Green(Rgb c) { return c.g > c.r + 30 && c.g > c.b + 30; }
 bool Sky(Rgb c) { return c.b > c.r + 40 && c.b > 180; }
 
 TEST(FlappyDunkDemo, LevelOneDrawsTheBallTheHoopTheFloorAndTheSky) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string error;
-  auto frontend = Frontend::Open(WindowOptions{540, 960, "FlappyDunk", false}, error);
+  auto frontend = OpenDemoWindow("FlappyDunk", error);
   if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
 
   FlappyGame game(AtLevel(0));
-  auto frame = [&] {
-    frontend->PollEvents(game.Game().GetWorld());
-    game.Game().Step(1);
-    frontend->Draw(game.Game().GetWorld());
-  };
+  WindowDemo window(*frontend, game.Game());
   // The first kick from the window's mouse, as in the game (SDL's y runs down from the top).
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT, e.button.x = 270, e.button.y = 600;
-    SDL_PushEvent(&e);
-    frame();
-  }
+  window.WindowClick(270, 600);
   ASSERT_TRUE(game.Manager().HasGameStarted()) << "the click started the game";
   EXPECT_FALSE(game.BallBody().IsKinematic()) << "and kicked the ball";
 
@@ -84,16 +61,16 @@ TEST(FlappyDunkDemo, LevelOneDrawsTheBallTheHoopTheFloorAndTheSky) {
   const FlappyDunkLayout& layout = game.Layout();
   const Vector3 ball = game.BallPosition();
   const Vector3 ring = game.HoopPosition(hoop);
-  const Rgb ballPixel = At(image, camera->WorldToScreenPoint(ball));
+  const Rgb ballPixel = PixelAt(image, camera->WorldToScreenPoint(ball));
   EXPECT_TRUE(Orange(ballPixel)) << ballPixel.r << " " << ballPixel.g << " " << ballPixel.b;
   // The board's face toward the camera.
   const Vector3 face = ring + layout.boardCentre + Vector3(0, 0, -0.5f * layout.boardSize.z);
-  const Rgb board = At(image, camera->WorldToScreenPoint(face));
+  const Rgb board = PixelAt(image, camera->WorldToScreenPoint(face));
   EXPECT_TRUE(White(board)) << board.r << " " << board.g << " " << board.b;
   // The floor's front face under the ball, and the sky high above it.
-  const Rgb floor = At(image, camera->WorldToScreenPoint({ball.x, layout.floorTop - 0.5f, -0.5f * layout.floorSize.z}));
+  const Rgb floor = PixelAt(image, camera->WorldToScreenPoint({ball.x, layout.floorTop - 0.5f, -0.5f * layout.floorSize.z}));
   EXPECT_TRUE(Green(floor)) << floor.r << " " << floor.g << " " << floor.b;
-  const Rgb sky = At(image, camera->WorldToScreenPoint({ball.x, 6.0f, 0}));
+  const Rgb sky = PixelAt(image, camera->WorldToScreenPoint({ball.x, 6.0f, 0}));
   EXPECT_TRUE(Sky(sky)) << sky.r << " " << sky.g << " " << sky.b;
   frontend.reset();
 }

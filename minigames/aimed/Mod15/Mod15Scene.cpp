@@ -34,6 +34,7 @@
 #include "minigames/aimed/Mod15/RotatingCylinder.h"
 #include "minigames/aimed/kit/HoopMod15.h"
 #include "minigames/aimed/kit/SceneParts.h"
+#include "minigames/aimed/kit/TutorialMarker.h"
 #include "shell/kit/SceneParts.h"
 #include "shell/registry/GameType.h"
 #include "shell/registry/ILevelManager.h"
@@ -341,15 +342,7 @@ void BuildMod15Scene(Scene&, const Mod15Layout& layout) {
   RectTransform& tutorialRect = RectTransform::Of(*tutorialObject);
   tutorialRect.SetAnchors(ballAnchor, ballAnchor);
   tutorialRect.SetSizeDelta({120, 120});
-  GameObject* hand = GameObject::Create("Hand", tutorialObject->GetTransform());
-  RectTransform& handRect = RectTransform::Of(*hand);
-  handRect.SetSizeDelta({120, 120});
-  auto* handImage = hand->AddComponent<Image>();
-  handImage->SetColor(Color(1.0f, 0.85f, 0.3f, 0.85f));  // a flat marker: no hand art ships
-  handImage->SetRaycastTarget(false);
-  auto* drag = hand->AddComponent<ClipPlayer>();
-  drag->SetDefaultClip(DragDownClip());
-  drag->useUnscaledTime = true;
+  AimedShot::BuildTutorialMarker(tutorialObject->GetTransform(), "Hand", {0.5f, 0.5f}, {120, 120}, DragDownClip());
 
   // The controller last, once everything it points at exists.
   GameObject* controllerObject = GameObject::Create("Mod15", nullptr, false);

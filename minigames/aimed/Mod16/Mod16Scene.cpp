@@ -34,6 +34,7 @@
 #include "minigames/aimed/Mod16/Mod16Controller.h"
 #include "minigames/aimed/Mod16/ObjectPooler.h"
 #include "minigames/aimed/kit/SceneParts.h"
+#include "minigames/aimed/kit/TutorialMarker.h"
 #include "shell/kit/SceneParts.h"
 #include "shell/registry/GameType.h"
 
@@ -215,24 +216,9 @@ Tutorial* BuildTutorial(Transform* canvas) {
   rect.SetSizeDelta({0, 0});
   auto* tutorial = overlay->AddComponent<Tutorial>();
 
-  GameObject* hand = GameObject::Create("Hand", overlay->GetTransform());
-  RectTransform& handRect = RectTransform::Of(*hand);
-  handRect.SetAnchors({0.5f, 0.18f}, {0.5f, 0.18f});
-  handRect.SetSizeDelta({140, 140});
-  auto* image = hand->AddComponent<Image>();
-  image->SetRaycastTarget(false);
-  image->SetColor(Color(1.0f, 0.85f, 0.2f, 0.9f));  // a flat marker: no hand art ships
-
-  GameObject* label = GameObject::Create("TapText", overlay->GetTransform());
-  RectTransform& labelRect = RectTransform::Of(*label);
-  labelRect.SetAnchors({0.5f, 0.3f}, {0.5f, 0.3f});
-  labelRect.SetSizeDelta({900, 100});
-  auto* text = label->AddComponent<RichText>();
-  text->SetFontSize(64);
-  text->SetAlignment(TextAnchor::MiddleCenter);
-  text->SetColor(Color(1, 1, 1, 1));
-  text->SetRaycastTarget(false);
-  text->SetText("TAP & HOLD TO SHOOT");
+  Brisko::AimedShot::BuildTutorialMarker(overlay->GetTransform(), "Hand", {0.5f, 0.18f}, {140, 140}, nullptr,
+                                         Brisko::AimedShot::TUTORIAL_MARKER_GOLD);
+  Brisko::AimedShot::BuildTutorialText(overlay->GetTransform(), "TapText", {0.5f, 0.3f}, {900, 100}, 64, "TAP & HOLD TO SHOOT");
   return tutorial;
 }
 

@@ -37,6 +37,7 @@
 #include "minigames/aimed/Mod17/Mod17Controller.h"
 #include "minigames/aimed/Mod17/Target.h"
 #include "minigames/aimed/kit/SceneParts.h"
+#include "minigames/aimed/kit/TutorialMarker.h"
 #include "shell/kit/InputReceiver.h"
 #include "shell/kit/SceneParts.h"
 #include "shell/registry/GameType.h"
@@ -201,13 +202,6 @@ Tutorial* BuildTutorial(Transform* canvas) {
   rect.SetSizeDelta({0, 0});
   auto* tutorial = overlay->AddComponent<Tutorial>();
 
-  GameObject* hand = GameObject::Create("Hand", overlay->GetTransform());
-  RectTransform& handRect = RectTransform::Of(*hand);
-  handRect.SetAnchors({0.5f, 0.12f}, {0.5f, 0.12f});
-  handRect.SetSizeDelta({140, 140});
-  auto* image = hand->AddComponent<Image>();
-  image->SetRaycastTarget(false);
-  image->SetColor(Color(1.0f, 0.85f, 0.2f, 0.9f));  // a flat marker: no hand art ships
   // The upward swipe: the hand rises 360 px over a second and starts again.
   auto clip = std::make_shared<AnimationClip>("Swipe", 1.0f, true);
   clip->SetCurve("",
@@ -215,11 +209,9 @@ Tutorial* BuildTutorial(Transform* canvas) {
                      "SwipeY", [](GameObject& o) { return RectTransform::Of(o).AnchoredPosition().y; },
                      [](GameObject& o, float y) { RectTransform::Of(o).SetAnchoredPosition({0, y}); }),
                  AnimationCurve{{0, -120}, {0.8f, 240}, {1.0f, 240}});
-  auto* player = hand->AddComponent<ClipPlayer>();
-  player->AddClip(clip);
-  player->useUnscaledTime = true;
-
-  Label("SwipeText", overlay->GetTransform(), {0.5f, 0.42f}, {0, 0}, 72)->SetText("SWIPE TO THROW");
+  Brisko::AimedShot::BuildTutorialMarker(overlay->GetTransform(), "Hand", {0.5f, 0.12f}, {140, 140}, clip,
+                                         Brisko::AimedShot::TUTORIAL_MARKER_GOLD);
+  Brisko::AimedShot::BuildTutorialText(overlay->GetTransform(), "SwipeText", {0.5f, 0.42f}, {700, 72 * 1.4f}, 72, "SWIPE TO THROW");
   return tutorial;
 }
 

@@ -45,6 +45,7 @@
 #include "minigames/aimed/Mod18/SlingshotMod18.h"
 #include "minigames/aimed/kit/HoopMod15.h"
 #include "minigames/aimed/kit/SceneParts.h"
+#include "minigames/aimed/kit/TutorialMarker.h"
 #include "shell/kit/SceneParts.h"
 #include "shell/registry/GameType.h"
 #include "shell/registry/Minigames.h"
@@ -358,15 +359,8 @@ void BuildUi(const Mod18Layout& layout, Mod18& controller) {
     icon->SetEnabled(false);
     controller.scoreIcons.emplace_back(icon);
   }
-  GameObject* hand = GameObject::Create("Tutorial", canvas, false);
-  Rect(hand, {0.5f, 0.4f}, {150, 150}, {});
-  auto* image = hand->AddComponent<Image>();
-  image->SetColor(Color(1.0f, 0.85f, 0.3f, 0.85f));  // a flat marker: no hand art ships
-  image->SetRaycastTarget(false);
-  auto* clip = hand->AddComponent<ClipPlayer>();
-  clip->AddClip(DragDownClip());
-  clip->useUnscaledTime = true;
-  controller.tutorial = hand;
+  controller.tutorial = AimedShot::BuildTutorialMarker(canvas, "Tutorial", {0.5f, 0.4f}, {150, 150}, DragDownClip(),
+                                                       AimedShot::TUTORIAL_MARKER_YELLOW, /*active*/ false);
 }
 
 // Smooth tangents: the slope between the neighbours inside, one-sided at the ends.

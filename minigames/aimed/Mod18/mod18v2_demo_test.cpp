@@ -3,39 +3,32 @@
 // folder). Pixels of the slingshot, the yellow rail and the monitor showing the rim from above are
 // checked, so a scene that draws the wrong thing fails.
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
-#include <SDL2/SDL.h>
-
-#include "engine/gfx/Frontend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "minigames/aimed/Mod18/RenderCameraToRT.h"
 #include "minigames/aimed/Mod18/mod18_test_support.h"
+#include "shell/kit/testing/WindowDemo.h"
 
 // The program's leak check is set off once, in mod18_demo_test.cpp (the GL driver's allocations).
 
 namespace {
 
 using namespace mod18_test;
-
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb At(const Bitmap& image, int x, int y) {
-  const uint8_t* p = image.Pixel(std::clamp(x, 0, image.width - 1), std::clamp(image.height - 1 - y, 0, image.height - 1));
-  return {p[0], p[1], p[2]};
-}
+using Basketball::Base::testing::OpenDemoWindow;
+using Basketball::Base::testing::PixelAt;
+using Basketball::Base::testing::PushMouse;
+using Basketball::Base::testing::Rgb;
+using Basketball::Base::testing::WindowDemo;
 
 // Whether any pixel within `radius` of the world point's screen point passes `test`.
 template <class F>
-bool Near(const Bitmap& image, const Vector3& world, int radius, F test) {
+bool NearWorld(const Bitmap& image, const Vector3& world, int radius, F test) {
   const Vector3 s = Camera::Main()->WorldToScreenPoint(world);
   for (int dy = -radius; dy <= radius; ++dy)
     for (int dx = -radius; dx <= radius; ++dx)
-      if (test(At(image, static_cast<int>(s.x) + dx, static_cast<int>(s.y) + dy))) return true;
+      if (test(PixelAt(image, static_cast<int>(s.x) + dx, static_cast<int>(s.y) + dy))) return true;
   return false;
 }
 
@@ -43,51 +36,33 @@ bool Red(Rgb c) { return c.r > 120 && c.g < 80 && c.b < 80; }
 bool DarkGrey(Rgb c) { return c.r < 90 && c.g < 90 && c.b < 90 && std::abs(c.r - c.b) < 25; }
 bool Yellow(Rgb c) { return c.r > 150 && c.g > 120 && c.b < 90; }
 
-void Mouse(Uint32 type, int x, int y) {
-  SDL_Event e{};
-  e.type = type;
-  if (type == SDL_MOUSEMOTION) {
-    e.motion.x = x, e.motion.y = y;
-    e.motion.state = SDL_BUTTON_LMASK;
-  } else {
-    e.button.button = SDL_BUTTON_LEFT, e.button.x = x, e.button.y = y;
-  }
-  SDL_PushEvent(&e);
-}
-
 TEST(Mod18v2Demo, MidDragThePictureShowsTheSlingshotTheRailAndTheMonitorsRim) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string error;
-  auto frontend = Frontend::Open(WindowOptions{540, 960, "Mod18v2", false}, error);
+  auto frontend = OpenDemoWindow("Mod18v2", error);
   if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
   Mod18Game game(Mod18v2Options(0));
   // The hoop held where the monitor's visible half shows it.
   game.Hoop().minX = game.Hoop().maxX = 0.6f;
-  auto frame = [&] {
-    frontend->PollEvents(game.Game().GetWorld());
-    game.Game().Step(1);
-    frontend->Draw(game.Game().GetWorld());
-  };
-  for (int i = 0; i < 60; ++i) frame();
+  WindowDemo window(*frontend, game.Game());
+  window.Frames(60);
   ASSERT_TRUE(game.Ready());
   SlingshotMod18* sling = game.Sling();
-  Mouse(SDL_MOUSEBUTTONDOWN, 350, 620);
-  frame();
+  PushMouse(SDL_MOUSEBUTTONDOWN, 350, 620);
+  window.Frame();
   for (int i = 1; i <= 3; ++i) {
-    Mouse(SDL_MOUSEMOTION, 350 - i, 620 + i);
-    frame();
+    PushMouse(SDL_MOUSEMOTION, 350 - i, 620 + i);
+    window.Frame();
   }
-  for (int i = 0; i < 20; ++i) frame();
+  window.Frames(20);
   ASSERT_EQ(sling->pointerState, SlingshotMod18::Dragging);
   EXPECT_GT(sling->Pull(), 0.1f) << "pulled by the window's mouse";
   const Bitmap image = frontend->Capture();
   ASSERT_TRUE(frontend->SaveScreenshot("mod18v2_drag.png"));
 
   const Vector3 xs = sling->ballLaunchPoint->Position();
-  EXPECT_TRUE(Near(image, {xs.x + 0.3f, 0.6f, 0}, 3, DarkGrey)) << "the right post";
+  EXPECT_TRUE(NearWorld(image, {xs.x + 0.3f, 0.6f, 0}, 3, DarkGrey)) << "the right post";
   const RailLayout& rail = game.Layout().rail;
-  EXPECT_TRUE(Near(image, rail.keys[1].position - Vector3{0, rail.floorBelowPath, 0}, 4, Yellow)) << "the rail";
+  EXPECT_TRUE(NearWorld(image, rail.keys[1].position - Vector3{0, rail.floorBelowPath, 0}, 4, Yellow)) << "the rail";
   // The rim's red inside the monitor's picture (the part of it on screen).
   Transform* screen = FindObjectOfType<RenderCameraToRT>()->target->GetTransform();
   const float half = game.Layout().aimView.monitorSize / 2;
@@ -101,11 +76,11 @@ TEST(Mod18v2Demo, MidDragThePictureShowsTheSlingshotTheRailAndTheMonitorsRim) {
   }
   int red = 0;
   for (int y = std::max(minY, 0); y < std::min(maxY, image.height); ++y)
-    for (int x = std::max(minX, 0); x < std::min(maxX, image.width); ++x) red += Red(At(image, x, y)) ? 1 : 0;
+    for (int x = std::max(minX, 0); x < std::min(maxX, image.width); ++x) red += Red(PixelAt(image, x, y)) ? 1 : 0;
   EXPECT_GT(red, 10) << "the rim seen from above on the monitor";
 
-  Mouse(SDL_MOUSEBUTTONUP, 340, 650);
-  for (int i = 0; i < 30; ++i) frame();
+  PushMouse(SDL_MOUSEBUTTONUP, 340, 650);
+  window.Frames(30);
   EXPECT_FALSE(game.CurrentBall()->IsKinematic()) << "the release launched the ball";
   frontend.reset();
 }

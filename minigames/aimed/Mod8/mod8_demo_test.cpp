@@ -2,14 +2,11 @@
 // picture of the ball in flight over the sliding rows is saved as mod8_round.png (in the test's
 // working folder). Pixels are checked: the ball's orange, a rim's colour and a hoop label.
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
-#include <SDL2/SDL.h>
-
-#include "engine/gfx/Frontend.h"
 #include "engine/render/Camera.h"
 #include "minigames/aimed/Mod8/mod8_test_support.h"
+#include "shell/kit/testing/WindowDemo.h"
 
 // The GL driver's own allocations outlive the program; only the leak check is off, for this program.
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
@@ -17,59 +14,30 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 namespace mod8_test {
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb At(const Bitmap& image, const Vector3& screen) {
-  const int x = static_cast<int>(screen.x);
-  const int y = image.height - 1 - static_cast<int>(screen.y);
-  const uint8_t* p = image.Pixel(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
-  return {p[0], p[1], p[2]};
-}
-
-// Any pixel within `radius` of the point that passes the test.
-template <class Test>
-bool Near(const Bitmap& image, const Vector3& screen, int radius, Test test) {
-  for (int dy = -radius; dy <= radius; ++dy) {
-    for (int dx = -radius; dx <= radius; ++dx) {
-      if (test(At(image, {screen.x + dx, screen.y + dy, 0}))) return true;
-    }
-  }
-  return false;
-}
+using Basketball::Base::testing::Near;
+using Basketball::Base::testing::OpenDemoWindow;
+using Basketball::Base::testing::Rgb;
+using Basketball::Base::testing::WindowDemo;
 
 bool Orange(Rgb c) { return c.r > 150 && c.r > c.g + 40 && c.g > c.b; }
 bool White(Rgb c) { return c.r > 220 && c.g > 220 && c.b > 220; }
 
 TEST(Mod8Demo, MidRoundDrawsTheRowsTheShooterTheLabelsAndTheBall) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string error;
-  auto frontend = Frontend::Open(WindowOptions{540, 960, "Mod8", false}, error);
+  auto frontend = OpenDemoWindow("Mod8", error);
   if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
 
   Mod8Game game;
-  auto frame = [&] {
-    frontend->PollEvents(game.Game().GetWorld());
-    game.Game().Step(1);
-    frontend->Draw(game.Game().GetWorld());
-  };
-  for (int i = 0; i < 200 && !game.ReadyToThrow(); ++i) frame();
+  WindowDemo window(*frontend, game.Game());
+  for (int i = 0; i < 200 && !game.ReadyToThrow(); ++i) window.Frame();
   ASSERT_TRUE(game.ReadyToThrow());
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT, e.button.x = 270, e.button.y = 500;
-    SDL_PushEvent(&e);
-    frame();
-  }
+  window.WindowClick(270, 500);
   ThrowScriptTest* ball = game.Manager().prevBall.Get();
   ASSERT_NE(ball, nullptr) << "the click threw";
   // Released, then near the top of its arc.
   auto* body = ball->GetComponent<Rigidbody>();
-  for (int i = 0; i < 60 && body->Velocity().y <= 0.5f; ++i) frame();
-  for (int i = 0; i < 60 && body->Velocity().y > 0.5f; ++i) frame();
+  for (int i = 0; i < 60 && body->Velocity().y <= 0.5f; ++i) window.Frame();
+  for (int i = 0; i < 60 && body->Velocity().y > 0.5f; ++i) window.Frame();
   EXPECT_TRUE(game.Manager().gameStarted);
 
   const Bitmap image = frontend->Capture();

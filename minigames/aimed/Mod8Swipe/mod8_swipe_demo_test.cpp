@@ -3,15 +3,12 @@
 // mod8_swipe.png (in the test's working folder). Pixels are checked: the ball's orange, a rim's
 // colour and a progress icon.
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
-#include <SDL2/SDL.h>
-
-#include "engine/gfx/Frontend.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "minigames/aimed/Mod8Swipe/mod8_swipe_test_support.h"
+#include "shell/kit/testing/WindowDemo.h"
 
 // The GL driver's own allocations outlive the program; only the leak check is off, for this program.
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
@@ -19,48 +16,26 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 namespace mod8_swipe_test {
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb At(const Bitmap& image, const Vector3& screen) {
-  const int x = static_cast<int>(screen.x);
-  const int y = image.height - 1 - static_cast<int>(screen.y);
-  const uint8_t* p = image.Pixel(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
-  return {p[0], p[1], p[2]};
-}
-
-template <class Test>
-bool Near(const Bitmap& image, const Vector3& screen, int radius, Test test) {
-  for (int dy = -radius; dy <= radius; ++dy) {
-    for (int dx = -radius; dx <= radius; ++dx) {
-      if (test(At(image, {screen.x + dx, screen.y + dy, 0}))) return true;
-    }
-  }
-  return false;
-}
+using Basketball::Base::testing::Near;
+using Basketball::Base::testing::OpenDemoWindow;
+using Basketball::Base::testing::Rgb;
+using Basketball::Base::testing::WindowDemo;
 
 bool Orange(Rgb c) { return c.r > 150 && c.r > c.g + 40 && c.g > c.b && c.g > 60; }
 bool Rim(Rgb c) { return c.r > 150 && c.g < 110 && c.b < 90; }
 bool DarkIcon(Rgb c) { return c.r < 60 && c.g < 60 && c.b < 70; }
 
 TEST(Mod8SwipeDemo, LevelTwoDrawsTheSixHoopsTheIconsAndTheBall) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string error;
-  auto frontend = Frontend::Open(WindowOptions{540, 960, "Mod8Swipe", false}, error);
+  auto frontend = OpenDemoWindow("Mod8Swipe", error);
   if (!frontend) GTEST_SKIP() << "no offscreen video driver: " << error;
 
   // The window's own screen from the boot, so the hoops take their screen points in its pixels.
   SwipeOptions options{2};
   options.screenWidth = 540, options.screenHeight = 960;
   SwipeGame game(options);
-  auto frame = [&] {
-    frontend->PollEvents(game.Game().GetWorld());
-    game.Game().Step(1);
-    frontend->Draw(game.Game().GetWorld());
-  };
-  for (int i = 0; i < 200 && !game.ReadyToSwipe(); ++i) frame();
+  WindowDemo window(*frontend, game.Game());
+  for (int i = 0; i < 200 && !game.ReadyToSwipe(); ++i) window.Frame();
   ASSERT_TRUE(game.ReadyToSwipe());
 
   // A window swipe (y down) at the top row's middle hoop, at half the reference press and length.
@@ -68,33 +43,17 @@ TEST(Mod8SwipeDemo, LevelTwoDrawsTheSixHoopsTheIconsAndTheBall) {
   Hoop* t1 = manager._topRowhoops[1].Get();
   const Vector2 from = kPressPoint * 0.5f;
   const Vector2 to = SwipeGame::SwipeEnd(*t1, kTopSwipe * 0.5f, from);
-  auto window = [](Vector2 p) { return std::pair<int, int>{static_cast<int>(p.x), static_cast<int>(960 - p.y)}; };
-  SDL_Event down{};
-  down.type = SDL_MOUSEBUTTONDOWN;
-  down.button.button = SDL_BUTTON_LEFT;
-  std::tie(down.button.x, down.button.y) = window(from);
-  SDL_PushEvent(&down);
-  frame();
-  for (int k = 1; k <= 6; ++k) {
-    SDL_Event move{};
-    move.type = SDL_MOUSEMOTION;
-    std::tie(move.motion.x, move.motion.y) = window(from + (to - from) * (static_cast<float>(k) / 6));
-    move.motion.state = SDL_BUTTON_LMASK;
-    SDL_PushEvent(&move);
-    frame();
-  }
-  SDL_Event up = down;
-  up.type = SDL_MOUSEBUTTONUP;
-  std::tie(up.button.x, up.button.y) = window(to);
-  SDL_PushEvent(&up);
-  frame();
+  auto mouse = [&](Uint32 type, Vector2 p) { window.WindowMouse(type, static_cast<int>(p.x), static_cast<int>(960 - p.y)); };
+  mouse(SDL_MOUSEBUTTONDOWN, from);
+  for (int k = 1; k <= 6; ++k) mouse(SDL_MOUSEMOTION, from + (to - from) * (static_cast<float>(k) / 6));
+  mouse(SDL_MOUSEBUTTONUP, to);
   ASSERT_FALSE(manager.ballInHand) << "the swipe threw";
   EXPECT_NEAR(manager.targetPos.x, 0, t1->TargetRadius + 1e-3f) << "at the middle hoop";
   Rigidbody* body = manager.ballRB.Get();
   ASSERT_NE(body, nullptr);
   // Released, then near the top of its arc.
-  for (int i = 0; i < 60 && body->Velocity().y <= 0.5f; ++i) frame();
-  for (int i = 0; i < 60 && body->Velocity().y > 0.5f; ++i) frame();
+  for (int i = 0; i < 60 && body->Velocity().y <= 0.5f; ++i) window.Frame();
+  for (int i = 0; i < 60 && body->Velocity().y > 0.5f; ++i) window.Frame();
 
   const Bitmap image = frontend->Capture();
   ASSERT_EQ(image.width, 540);

@@ -47,6 +47,7 @@
 #include "minigames/aimed/ThreePointContest/ThreePointContestController.h"
 #include "minigames/aimed/ThreePointContest/TopBarController.h"
 #include "minigames/aimed/kit/SceneParts.h"
+#include "minigames/aimed/kit/TutorialMarker.h"
 #include "shell/kit/InputReceiver.h"
 #include "shell/kit/NonDrawingGraphic.h"
 #include "shell/kit/SceneParts.h"
@@ -267,11 +268,8 @@ GameObject* BuildBar(const std::string& name, Transform* canvas, MTouchType type
 }
 
 Animator* BuildTutorialHand(const std::string& name, Transform* canvas, bool swipe) {
-  GameObject* hand = GameObject::Create(name, canvas, false);
-  Rect(hand, {0.5f, 0.3f}, {0.5f, 0.3f}, {150, 150});
-  auto* image = hand->AddComponent<Image>();
-  image->SetColor(Color(1.0f, 0.85f, 0.3f, 0.85f));  // a flat marker: no hand art ships
-  image->SetRaycastTarget(false);
+  GameObject* hand = Brisko::AimedShot::BuildTutorialMarker(canvas, name, {0.5f, 0.3f}, {150, 150}, nullptr,
+                                                            Brisko::AimedShot::TUTORIAL_MARKER_YELLOW, /*active*/ false);
   auto controller = std::make_shared<AnimatorController>();
   controller->AddBool(GameManager::NOT_TOUCHED);
   AnimatorLayer& base = controller->AddLayer("Base Layer");

@@ -37,6 +37,7 @@
 #include "minigames/aimed/Wheel/ScoreTrigger.h"
 #include "minigames/aimed/Wheel/ScoreTriggerActivator.h"
 #include "minigames/aimed/kit/SceneParts.h"
+#include "minigames/aimed/kit/TutorialMarker.h"
 #include "shell/kit/InputReceiver.h"
 #include "shell/kit/NonDrawingGraphic.h"
 #include "shell/kit/SceneParts.h"
@@ -242,17 +243,8 @@ void BuildWheelScene(Scene&, const WheelLayout& layout) {
   inputObject->SetActive(true);
 
   // The tutorial hand: an image tapping in a loop.
-  GameObject* hand = GameObject::Create("TutorialHand", canvasObject->GetTransform());
-  RectTransform& handRect = RectTransform::Of(*hand);
-  handRect.SetAnchors({0.5f, 0.3f}, {0.5f, 0.3f});
-  handRect.SetSizeDelta({160, 160});
-  auto* handImage = hand->AddComponent<Image>();
-  handImage->SetRaycastTarget(false);
-  handImage->SetColor(Color(1.0f, 0.85f, 0.3f, 0.85f));  // a flat marker: no hand art ships
-  auto* tap = hand->AddComponent<ClipPlayer>();
-  tap->AddClip(TapClip());
-  tap->useUnscaledTime = true;
-  manager->TutorialAnimation = tap;
+  GameObject* hand = Brisko::AimedShot::BuildTutorialMarker(canvasObject->GetTransform(), "TutorialHand", {0.5f, 0.3f}, {160, 160}, TapClip());
+  manager->TutorialAnimation = hand->GetComponent<ClipPlayer>();
 }
 
 }  // namespace Basketball::Wheel

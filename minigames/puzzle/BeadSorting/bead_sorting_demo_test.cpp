@@ -40,10 +40,7 @@ TEST(BeadSortingDemo, LevelFourShowsTheZoneColoursBeadsAndTube) {
   window.Frames(150);
   Camera* camera = Camera::Main();
   ASSERT_NE(camera, nullptr);
-  auto screen = [&](const Vector3& p) {
-    const Vector3 s = camera->WorldToScreenPoint(p);
-    return Vector2(s.x, s.y);
-  };
+  auto screen = [&](const Vector3& p) { return camera->WorldToScreenPoint(p).XY(); };
 
   const Bitmap image = frontend->Capture();
   ASSERT_TRUE(frontend->SaveScreenshot("bead_sorting_level4.png"));

@@ -14,16 +14,10 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 namespace {
 
 using namespace card_matching_test;
+using Basketball::Puzzle::testing::ChromaDistance;
 using Basketball::Puzzle::testing::PixelAt;
 using Basketball::Puzzle::testing::Rgb;
 using Basketball::Puzzle::testing::WindowDemo;
-
-// Hue-like comparison: each colour as its share of r, g and b, so the light's brightness drops out.
-float ChromaDistance(Rgb a, const Color& b) {
-  const float sa = static_cast<float>(a.r + a.g + a.b) + 1e-3f, sb = b.r + b.g + b.b + 1e-3f;
-  return std::abs(static_cast<float>(a.r) / sa - b.r / sb) + std::abs(static_cast<float>(a.g) / sa - b.g / sb) +
-         std::abs(static_cast<float>(a.b) / sa - b.b / sb);
-}
 
 CardTypes NearestFace(Rgb c) {
   CardTypes best = CardTypes::TypeOne;
@@ -47,10 +41,7 @@ TEST(CardMatchingDemo, LevelThreeShowsFacesDuringThePreviewAndBacksAfterIt) {
   window.Frames(90);  // 1.5 s: every card is up
   Camera* camera = Camera::Main();
   ASSERT_NE(camera, nullptr);
-  auto screen = [&](const Vector3& p) {
-    const Vector3 s = camera->WorldToScreenPoint(p);
-    return Vector2(s.x, s.y);
-  };
+  auto screen = [&](const Vector3& p) { return camera->WorldToScreenPoint(p).XY(); };
   // Beside the face's white bars, on its coloured border.
   const Vector3 besideBars{0.22f, 0, 0};
   const Bitmap preview = frontend->Capture();

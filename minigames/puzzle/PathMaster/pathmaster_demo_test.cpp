@@ -36,10 +36,7 @@ TEST(PathMasterDemo, LevelThreeWithTwoStrokesDrawsLinesRunnersHoopsAndTheDiamond
   window.Frames(5);
   Camera* camera = Camera::Main();
   ASSERT_NE(camera, nullptr);
-  auto screen = [&](const Vector3& p) {
-    const Vector3 s = camera->WorldToScreenPoint(p);
-    return Vector2(s.x, s.y);
-  };
+  auto screen = [&](const Vector3& p) { return camera->WorldToScreenPoint(p).XY(); };
   auto stroke = [&](int runner) {
     const RunnerLayout& r = game.LevelData().runners[static_cast<size_t>(runner)];
     std::vector<Vector3> points = game.Layout().SampledStroke(r, r.stroke);

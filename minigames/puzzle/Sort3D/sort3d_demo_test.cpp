@@ -29,10 +29,7 @@ TEST(Sort3DDemo, LevelOneLiftsABallToTheMouthWithAClick) {
   window.Frames(5);
   Camera* camera = Camera::Main();
   ASSERT_NE(camera, nullptr);
-  auto screen = [&](const Vector3& p) {
-    const Vector3 s = camera->WorldToScreenPoint(p);
-    return Vector2(s.x, s.y);
-  };
+  auto screen = [&](const Vector3& p) { return camera->WorldToScreenPoint(p).XY(); };
   const Vector2 tap = screen(game.TapPoint(0));
   window.MouseDown(tap.x, tap.y);
   window.MouseUp(tap.x, tap.y);

@@ -29,10 +29,7 @@ TEST(SortItDemo, LevelOneDrawsTheShelvesAndABallDraggedOverItsTarget) {
   window.Frames(5);
   Camera* camera = Camera::Main();
   ASSERT_NE(camera, nullptr);
-  auto screen = [&](const Vector3& p) {
-    const Vector3 s = camera->WorldToScreenPoint(p);
-    return Vector2(s.x, s.y);
-  };
+  auto screen = [&](const Vector3& p) { return camera->WorldToScreenPoint(p).XY(); };
   // Level 1: RGB · GBR · BRG · ... — the red ball 1-1 goes to the empty slot 4-1.
   GameObject* ball = game.BallAt(0, 0);
   ASSERT_NE(ball, nullptr);
