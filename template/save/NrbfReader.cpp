@@ -82,6 +82,14 @@ struct ListObject {
   int32_t size = 0;
 };
 
+// At namespace scope: a nested class with default member initialisers is not default
+// constructible (for std::optional::emplace) until the enclosing class is complete.
+using RootValue = std::variant<int32_t, int64_t, ObjectRef>;
+struct RootObject {
+  int32_t id = 0;
+  std::vector<RootValue> values;
+};
+
 class Decoder {
  public:
   Decoder(const SaveClass& saveClass, std::span<const uint8_t> bytes) : class_(saveClass), in_(bytes) {}
@@ -331,9 +339,16 @@ class Decoder {
     if (it->second != kind) throw Corrupt(std::string("reference ") + std::to_string(id) + " is not a " + what);
   }
 
+  // Each reference copies its string out, so a stream that shares one long string many times
+  // is bounded by what it decodes to, not by its own size.
   std::string StringOf(int32_t id) {
     ExpectKind(id, ObjectKind::String, "string");
-    return strings_.at(id);
+    const std::string& text = strings_.at(id);
+    decodedStringBytes_ += static_cast<int64_t>(text.size());
+    if (decodedStringBytes_ > kMaxDecodedStringBytes) {
+      throw Corrupt("decoded strings over " + std::to_string(kMaxDecodedStringBytes) + " bytes");
+    }
+    return text;
   }
 
   SaveValue ResolveList(ObjectRef ref, ListKind kind) {
@@ -391,16 +406,11 @@ class Decoder {
     return values;
   }
 
-  using RootValue = std::variant<int32_t, int64_t, ObjectRef>;
-  struct RootObject {
-    int32_t id = 0;
-    std::vector<RootValue> values;
-  };
-
   const SaveClass& class_;
   Cursor in_;
   int32_t rootId_ = 0;
   int64_t totalArrayEntries_ = 0;
+  int64_t decodedStringBytes_ = 0;
   std::optional<RootObject> root_;
   std::unordered_map<int32_t, ObjectKind> kinds_;
   std::unordered_map<int32_t, std::string> libraries_;
