@@ -328,6 +328,51 @@ TEST(SaveCodec, RejectsStreamsOutsideTheAcceptedShape) {
   }
 }
 
+// The record forms another writer of the format may produce for the golden record: class records
+// without member types (values then come as records, primitives as MemberPrimitiveTyped), and a
+// library record placed right before a member value.
+TEST(SaveCodec, UntypedClassRecordsAndLibrariesBeforeValuesLoad) {
+  auto untyped = [](bool wrongPrimitive) {
+    Bytes b = Header();
+    b.U8(3).I32(1).S("PlayframeNamespace.ShopModule+SaveData").I32(5);
+    b.S("coins").S("unlockedItems").S("equippedItems").S("nextFreeUnlock").S("nextFreeUnlockProgress");
+    b.I32(2);
+    b.U8(8).U8(9).I64(1234).U8(9).I32(3).U8(9).I32(4).U8(9).I32(10);
+    b.U8(8).U8(wrongPrimitive ? 9 : 8).I32(7);
+    b.U8(2).I32(3).S(kList).I32(3).S("_items").S("_size").S("_version");
+    b.U8(9).I32(5).U8(8).U8(8).I32(3).U8(8).U8(8).I32(3);
+    b.U8(1).I32(4).I32(3).U8(9).I32(6).U8(8).U8(8).I32(2).U8(8).U8(8).I32(5);
+    b.U8(17).I32(5).I32(4).U8(6).I32(8).S("shirts_0").U8(6).I32(9).S("hats_2").U8(6).I32(10).S("balls_1").U8(10);
+    b.U8(17).I32(6).I32(4).U8(9).I32(8).U8(9).I32(9).U8(13).U8(2);
+    b.U8(11);
+    return b.b;
+  };
+  std::vector<uint8_t> libraryBeforeValue = GoldenShopFixture();
+  {
+    // Before the reference of the first list member (just after the coins).
+    Bytes library;
+    library.U8(12).I32(40).S("mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089");
+    Bytes prefix = Header();
+    ShopClassRecord(prefix);
+    prefix.I64(1234);
+    libraryBeforeValue.insert(libraryBeforeValue.begin() + static_cast<long>(prefix.b.size()), library.b.begin(),
+                              library.b.end());
+  }
+  for (const auto& [name, bytes] : {std::pair{"untyped", untyped(false)}, std::pair{"library before a value", libraryBeforeValue}}) {
+    DecodedSaveRecord decoded = DecodeSaveRecord(ShopData::Class(), bytes);
+    ASSERT_TRUE(decoded.Ok()) << name << ": " << decoded.error;
+    ExpectShopEqual(ShopData::FromValues(decoded.values), GoldenShopValues());
+  }
+  // The same checks as the typed form.
+  DecodedSaveRecord wrong = DecodeSaveRecord(ShopData::Class(), untyped(true));
+  EXPECT_FALSE(wrong.Ok());
+  EXPECT_NE(wrong.error.find("wrong primitive type"), std::string::npos) << wrong.error;
+  std::vector<uint8_t> truncated = untyped(false);
+  for (size_t length = 0; length < truncated.size(); length += 7) {
+    EXPECT_FALSE(DecodeSaveRecord(ShopData::Class(), std::span(truncated).first(length)).Ok()) << length;
+  }
+}
+
 TEST(SaveCodec, ReferencesCannotMultiplyAStringPastTheDecodeBound) {
   // Under 1 MB of stream: one 700 KB string and 65,535 references to it, about 46 GB if each were
   // copied out.
