@@ -43,6 +43,8 @@ class ZorvatGRPC : public AutoSingletonMono<ZorvatGRPC> {
   const std::vector<analyticspb::Event>& FailedEvents() const { return _failedEvents; }
   // Accepted events not yet delivered, in the order they were accepted.
   const std::vector<analyticspb::Event>& PendingEvents() const { return pending_; }
+  // Events dropped in this launch because the buffer was full.
+  int DroppedEvents() const { return dropped_; }
   TrackerClient* Client() { return _trackerClient.get(); }
 
  private:
@@ -65,6 +67,7 @@ class ZorvatGRPC : public AutoSingletonMono<ZorvatGRPC> {
   std::vector<analyticspb::Event> pending_;
   bool storedTaken_ = false;
   std::optional<std::vector<analyticspb::Event>> storedAtStart_;
+  int dropped_ = 0;
 };
 
 }  // namespace zorvat

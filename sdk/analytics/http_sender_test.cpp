@@ -145,6 +145,24 @@ TEST_F(HttpSenderTest, OfflineEventsArePostedOneByOneOnceOnlineAndRemoved) {
   EXPECT_TRUE(role.SchemaErrors().empty());
 }
 
+TEST_F(HttpSenderTest, AFullOfflineBufferDropsTheOldestWithOneWarning) {
+  game.SetReachable(false);
+  const size_t extra = 5;
+  std::vector<std::string> ids;
+  for (size_t i = 0; i < kMaxBufferedEvents + extra; ++i) {
+    EventBase e = GenericEvent("e");
+    ids.push_back(e.Id);
+    sender->Send(e);
+  }
+  const std::vector<std::string> newest(ids.begin() + extra, ids.end());
+  EXPECT_EQ(FailedIds(), newest);
+  EXPECT_EQ(StoredIds(), newest);
+  EXPECT_EQ(sender->DroppedEvents(), static_cast<int>(extra));
+  size_t warnings = 0;
+  for (const engine::LogEntry& entry : game.Log().Captured()) warnings += entry.message.find("buffer is full") != std::string::npos;
+  EXPECT_EQ(warnings, 1u);
+}
+
 TEST_F(HttpSenderTest, AnswerOutcomesDecideWhatStays) {
   struct Case {
     const char* name;

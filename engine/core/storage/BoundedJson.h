@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -16,33 +17,41 @@ inline constexpr int kMaxJsonDepth = 64;
 // The default bound on one text; callers with smaller data state their own.
 inline constexpr size_t kMaxJsonBytes = 8u << 20;
 
-// The parsed value, or nothing with the reason ("not JSON", "nested deeper than 64 levels",
-// "larger than N bytes"). Never throws for bad input.
+// Why a text was refused before it was parsed whole: too deep or too large.
+struct JsonRefused : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The parsed value. Throws JsonRefused, or the parser's own parse_error for a text that is not JSON.
 template <class BasicJson = nlohmann::json>
-std::optional<BasicJson> ParseBoundedJson(std::string_view text, size_t maxBytes = kMaxJsonBytes,
-                                          std::string* reason = nullptr) {
-  auto refuse = [reason](std::string why) -> std::optional<BasicJson> {
-    if (reason) *reason = std::move(why);
-    return std::nullopt;
-  };
-  if (text.size() > maxBytes) return refuse("larger than " + std::to_string(maxBytes) + " bytes");
-  struct TooDeep {};
+BasicJson ParseBoundedJsonOrThrow(std::string_view text, size_t maxBytes = kMaxJsonBytes) {
+  if (text.size() > maxBytes) throw JsonRefused("larger than " + std::to_string(maxBytes) + " bytes");
   // The callback sees the depth of each container as it opens; throwing stops the parse at once,
   // with nothing deep built yet.
   auto bound = [](int depth, typename BasicJson::parse_event_t event, BasicJson&) {
     if ((event == BasicJson::parse_event_t::object_start || event == BasicJson::parse_event_t::array_start) &&
         depth >= kMaxJsonDepth) {
-      throw TooDeep{};
+      throw JsonRefused("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     }
     return true;
   };
+  return BasicJson::parse(text, bound);
+}
+
+// The parsed value, or nothing with the reason ("not JSON", "nested deeper than 64 levels",
+// "larger than N bytes"). Never throws for bad input.
+template <class BasicJson = nlohmann::json>
+std::optional<BasicJson> ParseBoundedJson(std::string_view text, size_t maxBytes = kMaxJsonBytes,
+                                          std::string* reason = nullptr) {
   try {
-    BasicJson parsed = BasicJson::parse(text, bound, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) return refuse("not JSON");
-    return parsed;
-  } catch (const TooDeep&) {
-    return refuse("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    return ParseBoundedJsonOrThrow<BasicJson>(text, maxBytes);
+  } catch (const JsonRefused& refused) {
+    if (reason) *reason = refused.what();
+  } catch (const typename BasicJson::parse_error&) {
+    // The parser's message quotes the text around the fault, which may be a secret: not passed on.
+    if (reason) *reason = "not JSON";
   }
+  return std::nullopt;
 }
 
 }  // namespace engine
