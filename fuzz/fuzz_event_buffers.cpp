@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/testing/TestGame.h"
+#include "fuzz/FuzzWorld.h"
 #include "sdk/analytics/events/EventBuffer.h"
 #include "sdk/analytics/grpc/EventMapping.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // Unreadable parts are kept aside in the preferences, which live in a world.
-  static auto* game = new engine::testing::TestGame();
-  (void)game;
+  EnsureFuzzWorld();
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::vector<zorvat::EventBase> events;
   zorvat::EventBuffer::Read("Fuzz.EventData", text, events);

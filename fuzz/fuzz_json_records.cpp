@@ -3,6 +3,7 @@
 #include <exception>
 #include <string_view>
 
+#include "fuzz/FuzzWorld.h"
 #include "sdk/analytics/UserData.h"
 #include "sdk/config/ConfigRecords.h"
 #include "sdk/config/Json.h"
@@ -20,6 +21,7 @@ void ReadAndWrite(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  EnsureFuzzWorld();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   ReadAndWrite<zorvat::UserData>(text);
   ReadAndWrite<zorvat::ConfigResponse>(text);

@@ -22,6 +22,7 @@ class AnalyticsServerHttpImpl : public IAnalyticsServer, public std::enable_shar
   const std::vector<EventBase>& FailedEvents() const { return _failedEvents; }
   // Events dropped in this launch because the buffer was full.
   int DroppedEvents() const { return dropped_; }
+  size_t maxBufferedEvents = kMaxBufferedEvents;  // tests lower it
 
  private:
   struct InFlight {

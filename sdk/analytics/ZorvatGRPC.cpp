@@ -148,14 +148,14 @@ void ZorvatGRPC::SavePending() {
   // The key may still hold an earlier launch's events (a send before InitFromProtocol): take them in
   // before it is overwritten.
   TakeStoredEvents();
-  if (pending_.size() > kMaxBufferedEvents) {
+  const size_t bound = engine::World::Current().Get<GrpcTransportSettings>().maxBufferedEvents;
+  if (pending_.size() > bound) {
     // The oldest accepted events go first; a retry of one dropped here is not stored again.
-    const size_t excess = pending_.size() - kMaxBufferedEvents;
+    const size_t excess = pending_.size() - bound;
     for (size_t i = 0; i < excess; ++i) RemoveFailedEvent(pending_[i].id());
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(excess));
     if (dropped_ == 0) {
-      Log::Warn("The offline event buffer is full (" + std::to_string(kMaxBufferedEvents) +
-                " events); the oldest are dropped");
+      Log::Warn("The offline event buffer is full (" + std::to_string(bound) + " events); the oldest are dropped");
     }
     dropped_ += static_cast<int>(excess);
   }

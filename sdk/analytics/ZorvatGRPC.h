@@ -9,6 +9,7 @@
 #include "analytics/analytics.pb.h"
 #include "engine/core/routine/Routine.h"
 #include "engine/core/world/Subsystem.h"
+#include "sdk/analytics/IAnalyticsServer.h"
 #include "sdk/analytics/grpc/TrackerClient.h"
 #include "sdk/config/AutoSingletonMono.h"
 
@@ -21,6 +22,7 @@ struct GrpcTransportSettings : engine::Service {
   std::chrono::milliseconds deadline{5000};
   std::chrono::milliseconds retryWait{3000};
   std::chrono::milliseconds circuitOpenTime{5000};
+  size_t maxBufferedEvents = kMaxBufferedEvents;  // tests lower it
 };
 
 // Owns the one channel to the Tracker service for the process, sends each event with `Track`,

@@ -246,7 +246,10 @@ TEST_F(GrpcTransportTest, OfflineEventsAreFlushedWithOneTrackAllBeforeTheNextTra
 
 TEST_F(GrpcTransportTest, AFullOfflineBufferDropsTheOldestWithOneWarning) {
   // A full buffer from an earlier launch, then a few more events while offline.
-  std::vector<analyticspb::Event> stored(kMaxBufferedEvents);
+  // A small bound keeps the test quick; the shipped one is kMaxBufferedEvents.
+  const size_t bound = 40;
+  engine::World::Current().Get<GrpcTransportSettings>().maxBufferedEvents = bound;
+  std::vector<analyticspb::Event> stored(bound);
   for (size_t i = 0; i < stored.size(); ++i) {
     stored[i].set_id("stored-" + std::to_string(i));
     stored[i].set_type("level");
@@ -264,7 +267,7 @@ TEST_F(GrpcTransportTest, AFullOfflineBufferDropsTheOldestWithOneWarning) {
   }
   game.Step();
   EXPECT_EQ(StoredIds(), expected);
-  EXPECT_EQ(grpc->PendingEvents().size(), kMaxBufferedEvents);
+  EXPECT_EQ(grpc->PendingEvents().size(), bound);
   EXPECT_EQ(grpc->DroppedEvents(), static_cast<int>(extra));
   size_t warnings = 0;
   for (const engine::LogEntry& entry : game.Log().Captured()) warnings += entry.message.find("buffer is full") != std::string::npos;

@@ -149,9 +149,12 @@ TEST_F(HttpSenderTest, AFullOfflineBufferDropsTheOldestWithOneWarning) {
   // A full buffer from an earlier launch, then a few more events while offline.
   game.SetReachable(false);
   std::vector<EventBase> stored;
-  for (size_t i = 0; i < kMaxBufferedEvents; ++i) stored.push_back(GenericEvent("stored"));
+  // A small bound keeps the test quick; the shipped one is kMaxBufferedEvents.
+  const size_t bound = 40;
+  for (size_t i = 0; i < bound; ++i) stored.push_back(GenericEvent("stored"));
   PreferencesStorage::Instance().SetString(Constants::EventData, EventBuffer::Write(stored));
   auto fresh = std::make_shared<AnalyticsServerHttpImpl>();
+  fresh->maxBufferedEvents = bound;
   fresh->Init();
   const size_t extra = 5;
   std::vector<std::string> expected;

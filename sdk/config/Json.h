@@ -140,7 +140,7 @@ T FromJson(const Json& in) {
 // Nothing when refused or not JSON, with the reason.
 std::optional<Json> ParseJson(std::string_view text, std::string* reason = nullptr,
                               size_t maxBytes = engine::kMaxJsonBytes);
-// Throws engine::JsonRefused, or nlohmann::json::parse_error when the text is not JSON.
+// Throws engine::JsonRefused, or a nlohmann::json::exception when the text is not JSON.
 Json ParseJsonOrThrow(std::string_view text, size_t maxBytes = engine::kMaxJsonBytes);
 
 // Throws as ParseJsonOrThrow; odd contents still give defaults.

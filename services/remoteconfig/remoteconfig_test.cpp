@@ -172,6 +172,13 @@ TEST(RemoteConfigDesktop, DeepOversizedOrPlantedFilesFailWithTheirReason) {
   }
 }
 
+TEST(RemoteConfigDesktop, ANumberPastTheDoubleRangeIsRefusedNotThrown) {
+  // Found by the fuzz target: the parser reports it as out of range, not as a syntax error.
+  std::string reason;
+  EXPECT_FALSE(DesktopRemoteConfig::ParseValues("{\"a\": 34.5e2516}", &reason).has_value());
+  EXPECT_EQ(reason, "not JSON");
+}
+
 TEST(RemoteConfigDesktop, AFailedRefetchKeepsTheActiveValuesAndOffersNoNewOnes) {
   FileWorld world(R"({"a":"1"})");
   world.Fetch();

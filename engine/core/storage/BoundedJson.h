@@ -22,7 +22,8 @@ struct JsonRefused : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The parsed value. Throws JsonRefused, or the parser's own parse_error for a text that is not JSON.
+// The parsed value. Throws JsonRefused, or the parser's own exception (parse_error, or out_of_range
+// for a number too large for a double) for a text that is not JSON.
 template <class BasicJson = nlohmann::json>
 BasicJson ParseBoundedJsonOrThrow(std::string_view text, size_t maxBytes = kMaxJsonBytes) {
   if (text.size() > maxBytes) throw JsonRefused("larger than " + std::to_string(maxBytes) + " bytes");
@@ -47,8 +48,9 @@ std::optional<BasicJson> ParseBoundedJson(std::string_view text, size_t maxBytes
     return ParseBoundedJsonOrThrow<BasicJson>(text, maxBytes);
   } catch (const JsonRefused& refused) {
     if (reason) *reason = refused.what();
-  } catch (const typename BasicJson::parse_error&) {
-    // The parser's message quotes the text around the fault, which may be a secret: not passed on.
+  } catch (const typename BasicJson::exception&) {
+    // A syntax error or a number out of range. The parser's message quotes the text around the
+    // fault, which may be a secret: not passed on.
     if (reason) *reason = "not JSON";
   }
   return std::nullopt;
