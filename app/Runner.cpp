@@ -23,9 +23,9 @@ void OnSignal(int) { gStop = true; }
 // A per-install identifier, made once and kept in the data folder.
 std::string DeviceId(const std::string& dataDir) {
   const std::string path = engine::FileSystem::PathJoin(dataDir, "device-id");
-  if (engine::FileSystem::Exists(path)) {
-    if (auto text = engine::FileSystem::ReadText(path); text && !text->empty()) return *text;
-  }
+  // Non-blocking and bounded: something planted in its place must not stall the start.
+  const engine::FileSystem::DataFileRead read = engine::FileSystem::ReadDataFile(path, 4096);
+  if (read.Ok() && !read.bytes.empty()) return read.Text();
   std::random_device entropy;
   std::string id = engine::RandomStream((uint64_t{entropy()} << 32) | entropy()).Guid();
   engine::FileSystem::WriteTextAtomic(path, id);

@@ -18,7 +18,7 @@ using Overrides = ZorvatGameConfig::OverrideConfigKeys;
 
 // Only a JSON array of integers is a list; anything else throws.
 std::vector<long long> ParseIntervalList(const std::string& text) {
-  Json parsed = Json::parse(text);
+  Json parsed = json::ParseJsonOrThrow(text);
   if (!parsed.is_array()) throw std::invalid_argument("interval list is not an array");
   std::vector<long long> out;
   for (const Json& element : parsed) {

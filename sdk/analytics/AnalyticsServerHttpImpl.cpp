@@ -24,6 +24,22 @@ bool AnalyticsServerHttpImpl::Contains(const std::vector<EventBase>& list, const
 }
 
 void AnalyticsServerHttpImpl::SaveBuffer() {
+  // Over the bound, the oldest waiting events go (the failed ones before the parked ones); events
+  // in flight stay, their post decides.
+  const size_t waiting = _failedEvents.size() + parked_.size();
+  if (waiting > maxBufferedEvents) {
+    size_t excess = waiting - maxBufferedEvents;
+    const size_t fromFailed = std::min(excess, _failedEvents.size());
+    _failedEvents.erase(_failedEvents.begin(), _failedEvents.begin() + static_cast<long>(fromFailed));
+    excess -= fromFailed;
+    parked_.erase(parked_.begin(), parked_.begin() + static_cast<long>(excess));
+    if (dropped_ == 0) {
+      Log::Warn("The offline event buffer is full (" + std::to_string(maxBufferedEvents) +
+                    " events); the oldest are dropped",
+                "SaveBuffer");
+    }
+    dropped_ += static_cast<int>(waiting - maxBufferedEvents);
+  }
   std::vector<EventBase> stored = _failedEvents;
   for (const EventBase& e : parked_) {
     if (!Contains(stored, e.Id)) stored.push_back(e);

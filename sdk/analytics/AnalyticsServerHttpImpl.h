@@ -20,6 +20,9 @@ class AnalyticsServerHttpImpl : public IAnalyticsServer, public std::enable_shar
   void Send(const EventBase& item) override;
 
   const std::vector<EventBase>& FailedEvents() const { return _failedEvents; }
+  // Events dropped in this launch because the buffer was full.
+  int DroppedEvents() const { return dropped_; }
+  size_t maxBufferedEvents = kMaxBufferedEvents;  // tests lower it
 
  private:
   struct InFlight {
@@ -42,6 +45,7 @@ class AnalyticsServerHttpImpl : public IAnalyticsServer, public std::enable_shar
   std::vector<EventBase> parked_;
   std::vector<InFlight> inFlight_;
   std::unordered_set<std::string> _sessionEvents;
+  int dropped_ = 0;
 };
 
 }  // namespace zorvat

@@ -1,7 +1,13 @@
 #pragma once
+#include <cstddef>
+
 #include "sdk/analytics/events/EventBase.h"
 
 namespace zorvat {
+
+// Each transport stores at most this many undelivered events; past it the oldest are dropped,
+// with one warning per launch, so every rewrite of the buffer stays bounded.
+inline constexpr size_t kMaxBufferedEvents = 1000;
 
 // An analytics transport.
 class IAnalyticsServer {

@@ -60,7 +60,7 @@ void ZorvatAnalytics::LoadUserData() {
   }
   std::string text = storage.GetString(Constants::AnalyticsData);
   try {
-    Json parsed = Json::parse(text);
+    Json parsed = json::ParseJsonOrThrow(text);
     if (!parsed.is_object()) throw std::runtime_error("the stored user record is not a JSON object");
     UserData = json::FromJson<zorvat::UserData>(parsed);
   } catch (const std::exception& e) {

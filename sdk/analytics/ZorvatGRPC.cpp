@@ -6,7 +6,9 @@
 
 #include "engine/core/routine/Waits.h"
 #include "engine/core/scene/SceneManager.h"
+#include "engine/core/storage/FileSystem.h"
 #include "engine/core/world/World.h"
+#include "sdk/analytics/IAnalyticsServer.h"
 #include "sdk/analytics/grpc/EventMapping.h"
 #include "sdk/config/Constants.h"
 #include "sdk/config/DeviceUtils.h"
@@ -30,13 +32,14 @@ std::shared_ptr<grpc::ChannelCredentials> TlsCredentials() {
   grpc::SslCredentialsOptions options;
   const std::string& bundle = ServiceEndpoints::Current().caBundlePath;
   if (!bundle.empty()) {
-    std::ifstream file(bundle, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file && !text.str().empty()) {
-      options.pem_root_certs = text.str();
+    // A named path may be anything: read without blocking and within a bound, as data-folder files are.
+    const engine::FileSystem::DataFileRead read = engine::FileSystem::ReadDataFile(bundle, 4u << 20);
+    if (read.Ok() && !read.bytes.empty()) {
+      options.pem_root_certs = read.Text();
     } else {
-      Log::Error("Cannot read the trusted certificates " + bundle + "; using the system's", "ConnectToTracker");
+      Log::Error("Cannot read the trusted certificates " + bundle + " (" + (read.Ok() ? "empty" : read.Reason()) +
+                     "); using the system's",
+                 "ConnectToTracker");
     }
   }
   return grpc::SslCredentials(options);
@@ -145,6 +148,17 @@ void ZorvatGRPC::SavePending() {
   // The key may still hold an earlier launch's events (a send before InitFromProtocol): take them in
   // before it is overwritten.
   TakeStoredEvents();
+  const size_t bound = engine::World::Current().Get<GrpcTransportSettings>().maxBufferedEvents;
+  if (pending_.size() > bound) {
+    // The oldest accepted events go first; a retry of one dropped here is not stored again.
+    const size_t excess = pending_.size() - bound;
+    for (size_t i = 0; i < excess; ++i) RemoveFailedEvent(pending_[i].id());
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(excess));
+    if (dropped_ == 0) {
+      Log::Warn("The offline event buffer is full (" + std::to_string(bound) + " events); the oldest are dropped");
+    }
+    dropped_ += static_cast<int>(excess);
+  }
   PreferencesStorage& storage = PreferencesStorage::Instance();
   if (pending_.empty()) {
     if (storage.HasKey(Constants::EventDatagRPC)) storage.Delete(Constants::EventDatagRPC);

@@ -9,6 +9,7 @@
 #include "analytics/analytics.pb.h"
 #include "engine/core/routine/Routine.h"
 #include "engine/core/world/Subsystem.h"
+#include "sdk/analytics/IAnalyticsServer.h"
 #include "sdk/analytics/grpc/TrackerClient.h"
 #include "sdk/config/AutoSingletonMono.h"
 
@@ -21,6 +22,7 @@ struct GrpcTransportSettings : engine::Service {
   std::chrono::milliseconds deadline{5000};
   std::chrono::milliseconds retryWait{3000};
   std::chrono::milliseconds circuitOpenTime{5000};
+  size_t maxBufferedEvents = kMaxBufferedEvents;  // tests lower it
 };
 
 // Owns the one channel to the Tracker service for the process, sends each event with `Track`,
@@ -43,6 +45,8 @@ class ZorvatGRPC : public AutoSingletonMono<ZorvatGRPC> {
   const std::vector<analyticspb::Event>& FailedEvents() const { return _failedEvents; }
   // Accepted events not yet delivered, in the order they were accepted.
   const std::vector<analyticspb::Event>& PendingEvents() const { return pending_; }
+  // Events dropped in this launch because the buffer was full.
+  int DroppedEvents() const { return dropped_; }
   TrackerClient* Client() { return _trackerClient.get(); }
 
  private:
@@ -65,6 +69,7 @@ class ZorvatGRPC : public AutoSingletonMono<ZorvatGRPC> {
   std::vector<analyticspb::Event> pending_;
   bool storedTaken_ = false;
   std::optional<std::vector<analyticspb::Event>> storedAtStart_;
+  int dropped_ = 0;
 };
 
 }  // namespace zorvat

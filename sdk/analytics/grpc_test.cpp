@@ -244,6 +244,36 @@ TEST_F(GrpcTransportTest, OfflineEventsAreFlushedWithOneTrackAllBeforeTheNextTra
   EXPECT_TRUE(game.Log().Contains(engine::LogLevel::Info, "Sent event " + online.Id));
 }
 
+TEST_F(GrpcTransportTest, AFullOfflineBufferDropsTheOldestWithOneWarning) {
+  // A full buffer from an earlier launch, then a few more events while offline.
+  // A small bound keeps the test quick; the shipped one is kMaxBufferedEvents.
+  const size_t bound = 40;
+  engine::World::Current().Get<GrpcTransportSettings>().maxBufferedEvents = bound;
+  std::vector<analyticspb::Event> stored(bound);
+  for (size_t i = 0; i < stored.size(); ++i) {
+    stored[i].set_id("stored-" + std::to_string(i));
+    stored[i].set_type("level");
+  }
+  PreferencesStorage::Instance().SetString(Constants::EventDatagRPC, WriteProtoBuffer(stored));
+  StartTransport();
+  game.SetReachable(false);
+  const size_t extra = 3;
+  std::vector<std::string> expected;
+  for (size_t i = extra; i < stored.size(); ++i) expected.push_back(stored[i].id());
+  for (size_t i = 0; i < extra; ++i) {
+    GenericEvent e("late");
+    expected.push_back(e.Id);
+    transport.Send(e);
+  }
+  game.Step();
+  EXPECT_EQ(StoredIds(), expected);
+  EXPECT_EQ(grpc->PendingEvents().size(), bound);
+  EXPECT_EQ(grpc->DroppedEvents(), static_cast<int>(extra));
+  size_t warnings = 0;
+  for (const engine::LogEntry& entry : game.Log().Captured()) warnings += entry.message.find("buffer is full") != std::string::npos;
+  EXPECT_EQ(warnings, 1u);
+}
+
 TEST_F(GrpcTransportTest, ARepeatedIdIsDroppedSilently) {
   StartTransport();
   GenericEvent event("once");

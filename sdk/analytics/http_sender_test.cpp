@@ -145,6 +145,35 @@ TEST_F(HttpSenderTest, OfflineEventsArePostedOneByOneOnceOnlineAndRemoved) {
   EXPECT_TRUE(role.SchemaErrors().empty());
 }
 
+TEST_F(HttpSenderTest, AFullOfflineBufferDropsTheOldestWithOneWarning) {
+  // A full buffer from an earlier launch, then a few more events while offline.
+  game.SetReachable(false);
+  std::vector<EventBase> stored;
+  // A small bound keeps the test quick; the shipped one is kMaxBufferedEvents.
+  const size_t bound = 40;
+  for (size_t i = 0; i < bound; ++i) stored.push_back(GenericEvent("stored"));
+  PreferencesStorage::Instance().SetString(Constants::EventData, EventBuffer::Write(stored));
+  auto fresh = std::make_shared<AnalyticsServerHttpImpl>();
+  fresh->maxBufferedEvents = bound;
+  fresh->Init();
+  const size_t extra = 5;
+  std::vector<std::string> expected;
+  for (size_t i = extra; i < stored.size(); ++i) expected.push_back(stored[i].Id);
+  for (size_t i = 0; i < extra; ++i) {
+    GenericEvent e("late");
+    expected.push_back(e.Id);
+    fresh->Send(e);
+  }
+  std::vector<std::string> failed;
+  for (const EventBase& e : fresh->FailedEvents()) failed.push_back(e.Id);
+  EXPECT_EQ(failed, expected);
+  EXPECT_EQ(StoredIds(), expected);
+  EXPECT_EQ(fresh->DroppedEvents(), static_cast<int>(extra));
+  size_t warnings = 0;
+  for (const engine::LogEntry& entry : game.Log().Captured()) warnings += entry.message.find("buffer is full") != std::string::npos;
+  EXPECT_EQ(warnings, 1u);
+}
+
 TEST_F(HttpSenderTest, AnswerOutcomesDecideWhatStays) {
   struct Case {
     const char* name;

@@ -18,8 +18,10 @@ void ReadInteger(const Json& in, Int& out) {
     if (value >= std::numeric_limits<Int>::min() && value <= std::numeric_limits<Int>::max()) out = static_cast<Int>(value);
   } else if (in.is_number_float()) {
     double value = in.get<double>();
-    if (std::trunc(value) == value && value >= static_cast<double>(std::numeric_limits<Int>::min()) &&
-        value <= static_cast<double>(std::numeric_limits<Int>::max())) {
+    // The bounds are powers of two, exact as doubles; the largest value is not (2^63 - 1 rounds up
+    // to 2^63, whose conversion is undefined), so the upper test is strict.
+    constexpr double kLimit = static_cast<double>(uint64_t{1} << std::numeric_limits<Int>::digits);
+    if (std::trunc(value) == value && value >= -kLimit && value < kLimit) {
       out = static_cast<Int>(value);
     }
   } else if (in.is_string()) {
@@ -31,6 +33,14 @@ void ReadInteger(const Json& in, Int& out) {
   }
 }
 }  // namespace
+
+std::optional<Json> ParseJson(std::string_view text, std::string* reason, size_t maxBytes) {
+  return engine::ParseBoundedJson<Json>(text, maxBytes, reason);
+}
+
+Json ParseJsonOrThrow(std::string_view text, size_t maxBytes) {
+  return engine::ParseBoundedJsonOrThrow<Json>(text, maxBytes);
+}
 
 void Read(const Json& in, std::string& out) {
   if (in.is_null()) return;

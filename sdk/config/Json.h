@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/storage/BoundedJson.h"
 #include "sdk/config/Parse.h"
 
 namespace zorvat {
@@ -134,10 +135,18 @@ T FromJson(const Json& in) {
   return out;
 }
 
-// Throws nlohmann::json::parse_error when the text is not JSON; odd contents still give defaults.
+// Every JSON text the SDK reads (files, preferences, servers) enters through these two, which
+// refuse a text nested too deep or larger than maxBytes before anything walks it.
+// Nothing when refused or not JSON, with the reason.
+std::optional<Json> ParseJson(std::string_view text, std::string* reason = nullptr,
+                              size_t maxBytes = engine::kMaxJsonBytes);
+// Throws engine::JsonRefused, or a nlohmann::json::exception when the text is not JSON.
+Json ParseJsonOrThrow(std::string_view text, size_t maxBytes = engine::kMaxJsonBytes);
+
+// Throws as ParseJsonOrThrow; odd contents still give defaults.
 template <class T>
 T FromJsonText(std::string_view text) {
-  return FromJson<T>(Json::parse(text));
+  return FromJson<T>(ParseJsonOrThrow(text));
 }
 
 }  // namespace json

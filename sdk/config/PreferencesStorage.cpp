@@ -51,8 +51,23 @@ void PreferencesStorage::KeepUnreadable(const std::string& key, const std::strin
   Log::Error("Stored " + key + " is unreadable (" + reason + ", " + std::to_string(text.size()) +
                  " characters); using the default.",
              "PreferencesStorage");
-  std::string aside = key + Constants::UnreadableSuffix;
-  if (!Prefs::HasKey(aside)) SetString(aside, text);
+  if (text.size() > kMaxUnreadableBytes) {
+    Log::Error("Stored " + key + " is too large to keep aside; it is lost.", "PreferencesStorage");
+    return;
+  }
+  const std::string base = key + Constants::UnreadableSuffix;
+  auto name = [&base](int n) { return n == 1 ? base : base + "-" + std::to_string(n); };
+  // The kept copies are numbered without gaps from the oldest to the newest.
+  constexpr int kScan = 1 << 16;
+  int oldest = 1;
+  while (oldest < kScan && !Prefs::HasKey(name(oldest))) ++oldest;
+  int next = 1;
+  if (oldest < kScan) {
+    next = oldest;
+    while (Prefs::HasKey(name(next))) ++next;
+    if (next - oldest >= kMaxUnreadableCopies) Prefs::DeleteKey(name(oldest));
+  }
+  SetString(name(next), text);
 }
 
 }  // namespace zorvat

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "sdk/config/AutoSingleton.h"
@@ -18,8 +19,15 @@ class PreferencesStorage : public AutoSingleton<PreferencesStorage> {
   bool HasKey(const std::string& key) const;
   void Delete(const std::string& key);
 
+  // How many unreadable copies of one key are kept, and the largest kept.
+  static constexpr int kMaxUnreadableCopies = 3;
+  static constexpr size_t kMaxUnreadableBytes = 512 * 1024;
+
   // For a stored record that cannot be read and cannot be fetched again: logs it and keeps its
-  // text once under "<key>.Unreadable", so the caller can go on with its default.
+  // text under "<key>.Unreadable" (the first) or "<key>.Unreadable-<n>" (later ones, n from 2), so
+  // the caller can go on with its default. Past kMaxUnreadableCopies the oldest copy goes; a text
+  // over kMaxUnreadableBytes is only logged, so that copies cannot push the preferences file
+  // over its own bound.
   void KeepUnreadable(const std::string& key, const std::string& text, const std::string& reason);
 
  private:

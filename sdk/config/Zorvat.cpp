@@ -38,14 +38,14 @@ using Keys = ZorvatGameConfig::GlobalConfigKeys;
 // A native report's JSON object, or nothing (with a warning) when the text is not one.
 template <class T>
 std::optional<T> ReadReport(const std::string& text, const char* tag) {
-  Json parsed = Json::parse(text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
+  std::optional<Json> parsed = json::ParseJson(text);
+  if (!parsed || !parsed->is_object()) {
     Log::Warn(std::string("Ignoring a report that is not a JSON object (") + std::to_string(text.size()) + " characters)",
               tag);
     return std::nullopt;
   }
   try {
-    return json::FromJson<T>(parsed);
+    return json::FromJson<T>(*parsed);
   } catch (const std::exception& e) {
     Log::Warn(std::string("Ignoring an unreadable report: ") + e.what(), tag);
     return std::nullopt;

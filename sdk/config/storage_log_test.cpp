@@ -92,6 +92,28 @@ TEST(PreferencesStorage, UnreadableRecordIsKeptAsideOnce) {
   EXPECT_FALSE(game.Log().Contains(engine::LogLevel::Error, "{broken"));
 }
 
+TEST(PreferencesStorage, EveryUnreadableRecordIsKeptNumberedUpToACapOldestDroppedFirst) {
+  TestGame game;
+  PreferencesStorage& storage = PreferencesStorage::Instance();
+  const std::string key = "Zorvat.EventData";
+  const int total = PreferencesStorage::kMaxUnreadableCopies + 2;
+  for (int i = 1; i <= total; ++i) storage.KeepUnreadable(key, "{broken " + std::to_string(i), "not JSON");
+  // The first copy keeps its old name; later ones are numbered from 2.
+  auto name = [&](int n) { return n == 1 ? key + ".Unreadable" : key + ".Unreadable-" + std::to_string(n); };
+  for (int n = 1; n <= total; ++n) {
+    const bool kept = n > total - PreferencesStorage::kMaxUnreadableCopies;
+    EXPECT_EQ(storage.HasKey(name(n)), kept) << n;
+    if (kept) EXPECT_EQ(storage.GetString(name(n)), "{broken " + std::to_string(n));
+  }
+  EXPECT_EQ(game.Log().Count(engine::LogLevel::Error), static_cast<size_t>(total));
+
+  // A text too large to keep is logged as lost, and nothing older is dropped for it.
+  storage.KeepUnreadable(key, std::string(PreferencesStorage::kMaxUnreadableBytes + 1, 'x'), "not JSON");
+  EXPECT_TRUE(game.Log().Contains(engine::LogLevel::Error, "too large to keep"));
+  EXPECT_TRUE(storage.HasKey(name(total)));
+  EXPECT_FALSE(storage.HasKey(name(total + 1)));
+}
+
 TEST(Log, GateTableOverLevelsAndOperations) {
   struct Expected {
     const char* op;

@@ -19,7 +19,7 @@ std::optional<GDPRLocalization> GDPRTexts::Load(std::string_view tag) {
   if (!storage.HasKey(Constants::GDPRPrefKey)) return std::nullopt;
   std::string stored = storage.GetString(Constants::GDPRPrefKey);
   try {
-    Json parsed = Json::parse(stored);
+    Json parsed = json::ParseJsonOrThrow(stored);
     // "null" is what an answer without texts leaves: the editor texts stay, nothing is wrong.
     if (parsed.is_null()) return std::nullopt;
     if (!parsed.is_object()) throw std::runtime_error("the stored consent texts are not a JSON object");

@@ -74,7 +74,7 @@ void UISettingsPanelGDPROn::OnHyperLinkClicked(const std::string&) {
   bool replaced = false;
   if (storage.HasKey(GDPRTexts::kHyperlinkTextKey)) {
     try {
-      Json texts = Json::parse(storage.GetString(GDPRTexts::kHyperlinkTextKey));
+      Json texts = json::ParseJsonOrThrow(storage.GetString(GDPRTexts::kHyperlinkTextKey));
       if (texts.is_object()) {
         auto field = [&texts](const char* key) {
           std::string value;

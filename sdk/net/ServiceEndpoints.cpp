@@ -17,14 +17,14 @@ ServiceEndpoints Load() {
   const std::string& dir = engine::Application::PersistentDataPath();
   if (dir.empty()) return {};
   std::string path = engine::FileSystem::PathJoin(dir, ServiceEndpoints::kFileName);
-  if (!engine::FileSystem::Exists(path)) {
+  const engine::FileSystem::DataFileRead read = engine::FileSystem::ReadDataFile(path, ServiceEndpoints::kMaxFileBytes);
+  if (read.status == engine::FileSystem::DataFileRead::Status::Missing) {
     Log::Warn("No " + std::string(ServiceEndpoints::kFileName) + " in the data folder; the SDK's services are off.",
               "ServiceEndpoints");
     return {};
   }
-  auto text = engine::FileSystem::ReadText(path);
-  std::string error;
-  std::optional<ServiceEndpoints> parsed = text ? ServiceEndpoints::Parse(*text, &error) : std::nullopt;
+  std::string error = read.Reason();
+  std::optional<ServiceEndpoints> parsed = read.Ok() ? ServiceEndpoints::Parse(read.Text(), &error) : std::nullopt;
   if (!parsed) {
     Log::Error(path + " is unreadable (" + error + "); the SDK's services are off.", "ServiceEndpoints");
     return {};
@@ -43,13 +43,14 @@ std::string ServiceEndpoints::GrpcTargetWithPort() const {
 
 std::optional<ServiceEndpoints> ServiceEndpoints::Parse(std::string_view text, std::string* error) {
   // The parser's own message could quote the text around the fault, and so the key: keep it out.
-  Json doc = Json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    if (error) *error = "not a JSON object";
+  std::string reason;
+  std::optional<Json> doc = json::ParseJson(text, &reason, kMaxFileBytes);
+  if (!doc || !doc->is_object()) {
+    if (error) *error = doc ? "not a JSON object" : reason;
     return std::nullopt;
   }
   ServiceEndpoints e;
-  json::Reader read{doc};
+  json::Reader read{*doc};
   read("consent", e.consent);
   read("configuration", e.configuration);
   read("analytics", e.analytics);

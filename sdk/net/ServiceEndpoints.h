@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@ namespace zorvat {
 // is never logged, shown or written back.
 struct ServiceEndpoints {
   static constexpr const char* kFileName = "service_endpoints.json";
+  // A few hundred bytes in use: a larger file is refused unread.
+  static constexpr size_t kMaxFileBytes = 64 * 1024;
 
   // Base URLs per role, such as "https://config.example.com"; the request paths are appended.
   std::string consent;

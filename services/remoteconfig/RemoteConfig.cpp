@@ -1,14 +1,13 @@
 #include "services/remoteconfig/RemoteConfig.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/dispatch/MainThread.h"
 #include "engine/core/dispatch/MainThreadDispatcher.h"
 #include "engine/core/log/Logger.h"
+#include "engine/core/storage/BoundedJson.h"
+#include "engine/core/storage/FileSystem.h"
 
 namespace services {
 
@@ -18,11 +17,15 @@ DesktopRemoteConfig::~DesktopRemoteConfig() {
   if (worker_.joinable()) worker_.join();
 }
 
-std::optional<std::map<std::string, std::string>> DesktopRemoteConfig::ParseValues(const std::string& text) {
-  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) return std::nullopt;
+std::optional<std::map<std::string, std::string>> DesktopRemoteConfig::ParseValues(const std::string& text,
+                                                                                    std::string* reason) {
+  std::optional<nlohmann::json> json = engine::ParseBoundedJson<nlohmann::json>(text, kMaxFileBytes, reason);
+  if (!json || !json->is_object()) {
+    if (json && reason) *reason = "not one JSON object";
+    return std::nullopt;
+  }
   std::map<std::string, std::string> values;
-  for (auto& [key, value] : json.items()) {
+  for (auto& [key, value] : json->items()) {
     if (value.is_null()) continue;
     values[key] = value.is_string() ? value.get<std::string>() : value.dump();
   }
@@ -40,20 +43,16 @@ struct FetchOutcome {
 // Reads quietly: the outcome is logged once, on the main thread.
 FetchOutcome ReadValuesFile(const std::string& path) {
   if (path.empty()) return {std::map<std::string, std::string>{}, "remote config (desktop): no data folder, no values"};
-  std::error_code error;
-  std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (status.type() == std::filesystem::file_type::not_found)
+  engine::FileSystem::DataFileRead read = engine::FileSystem::ReadDataFile(path, DesktopRemoteConfig::kMaxFileBytes);
+  if (read.status == engine::FileSystem::DataFileRead::Status::Missing)
     return {std::map<std::string, std::string>{}, "remote config (desktop): no values file at " + path};
-  std::string text;
-  bool read = false;
-  if (!error && std::filesystem::is_regular_file(status)) {
-    std::ifstream file(path, std::ios::binary);
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    read = file.good() || file.eof();
-  }
-  if (!read) return {std::nullopt, "remote config (desktop): cannot read " + path};
-  std::optional<std::map<std::string, std::string>> values = DesktopRemoteConfig::ParseValues(text);
-  if (!values) return {std::nullopt, "remote config (desktop): " + path + " is not one JSON object"};
+  if (read.status != engine::FileSystem::DataFileRead::Status::Ok &&
+      read.status != engine::FileSystem::DataFileRead::Status::TooLarge)
+    return {std::nullopt, "remote config (desktop): cannot read " + path + " (" + read.Reason() + ")"};
+  std::string reason = read.Reason();
+  std::optional<std::map<std::string, std::string>> values =
+      read.Ok() ? DesktopRemoteConfig::ParseValues(read.Text(), &reason) : std::nullopt;
+  if (!values) return {std::nullopt, "remote config (desktop): " + path + " is refused (" + reason + ")"};
   std::string message = "remote config (desktop): " + std::to_string(values->size()) + " values from " + path;
   return {std::move(values), std::move(message)};
 }

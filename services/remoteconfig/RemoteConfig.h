@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -58,8 +59,12 @@ class DesktopRemoteConfig : public RemoteConfigService {
   std::vector<std::string> Keys() const override;
   std::optional<std::string> GetValue(const std::string& key) const override;
 
-  // The key-value text of a file's contents; absent when it is not one JSON object.
-  static std::optional<std::map<std::string, std::string>> ParseValues(const std::string& text);
+  // A larger values file is refused unread; a real one holds a few kilobytes.
+  static constexpr size_t kMaxFileBytes = 1u << 20;
+  // The values of one JSON object; nothing when the text is not one, is nested too deep or is
+  // over kMaxFileBytes (why, in reason).
+  static std::optional<std::map<std::string, std::string>> ParseValues(const std::string& text,
+                                                                      std::string* reason = nullptr);
 
  private:
   // Touched only on the main thread; the posted completion holds it weakly.

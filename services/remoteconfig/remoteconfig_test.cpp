@@ -1,8 +1,11 @@
 // The desktop remote configuration (a JSON file in the data folder) and its scripted fake.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -127,6 +130,53 @@ TEST(RemoteConfigDesktop, UnreadableOrMalformedFileFailsWithOneError) {
     EXPECT_TRUE(remote.Keys().empty());
     EXPECT_EQ(world.game.Log().Count(LogLevel::Error), 1u);
   }
+}
+
+// Files planted in place of the values: refused on the worker with one error naming the reason,
+// never a crash of the worker or a stalled fetch.
+TEST(RemoteConfigDesktop, DeepOversizedOrPlantedFilesFailWithTheirReason) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> plant;
+    const char* reason;
+  };
+  const size_t levels = 100'000;
+  const Case cases[] = {
+      {"nested 100,000 levels",
+       [&](const std::string& path) {
+         ASSERT_TRUE(engine::FileSystem::WriteTextAtomic(
+             path, "{\"a\":" + std::string(levels, '[') + std::string(levels, ']') + "}"));
+       },
+       "nested deeper"},
+      {"oversized",
+       [](const std::string& path) {
+         ASSERT_TRUE(engine::FileSystem::WriteTextAtomic(
+             path, "{\"a\":\"" + std::string(DesktopRemoteConfig::kMaxFileBytes, 'x') + "\"}"));
+       },
+       "larger than"},
+      {"fifo", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "cannot read"},
+      {"link to /dev/zero", [](const std::string& path) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); },
+       "cannot read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FileWorld world(nullptr);
+    c.plant(engine::FileSystem::PathJoin(world.dir.Path(), Kits::kRemoteConfigFile));
+    FetchResult fetch = world.Fetch();
+    EXPECT_TRUE(fetch.completed);
+    RemoteConfigService& remote = Kits::Current().RemoteConfig();
+    EXPECT_EQ(remote.Info().lastFetchStatus, LastFetchStatus::Failure);
+    EXPECT_FALSE(remote.Activate());
+    EXPECT_EQ(world.game.Log().Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(world.game.Log().Contains(LogLevel::Error, c.reason));
+  }
+}
+
+TEST(RemoteConfigDesktop, ANumberPastTheDoubleRangeIsRefusedNotThrown) {
+  // Found by the fuzz target: the parser reports it as out of range, not as a syntax error.
+  std::string reason;
+  EXPECT_FALSE(DesktopRemoteConfig::ParseValues("{\"a\": 34.5e2516}", &reason).has_value());
+  EXPECT_EQ(reason, "not JSON");
 }
 
 TEST(RemoteConfigDesktop, AFailedRefetchKeepsTheActiveValuesAndOffersNoNewOnes) {

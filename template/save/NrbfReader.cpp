@@ -76,10 +76,23 @@ enum class ObjectKind { Root, List, String, StringArray, Int32Array };
 
 enum class ListKind { Strings, Int32s };
 
+struct ListShape {
+  ListKind kind;
+  bool typed;
+};
+
 struct ListObject {
   ListKind kind;
   ObjectRef items;
   int32_t size = 0;
+};
+
+// At namespace scope: a nested class with default member initialisers is not default
+// constructible (for std::optional::emplace) until the enclosing class is complete.
+using RootValue = std::variant<int32_t, int64_t, ObjectRef>;
+struct RootObject {
+  int32_t id = 0;
+  std::vector<RootValue> values;
 };
 
 class Decoder {
@@ -112,8 +125,10 @@ class Decoder {
   void ReadRecord(RecordType type, size_t at) {
     switch (type) {
       case RecordType::BinaryLibrary: ReadLibrary(at); return;
-      case RecordType::ClassWithMembersAndTypes: ReadRoot(at); return;
-      case RecordType::SystemClassWithMembersAndTypes: ReadListClass(at); return;
+      case RecordType::ClassWithMembersAndTypes: ReadRoot(at, true); return;
+      case RecordType::ClassWithMembers: ReadRoot(at, false); return;
+      case RecordType::SystemClassWithMembersAndTypes: ReadListClass(at, true); return;
+      case RecordType::SystemClassWithMembers: ReadListClass(at, false); return;
       case RecordType::ClassWithId: ReadListById(at); return;
       case RecordType::BinaryObjectString: ReadString(); return;
       case RecordType::ArraySingleString: ReadStringArray(at); return;
@@ -140,7 +155,9 @@ class Decoder {
     if (!condition) Fail(reason, at);
   }
 
-  void ReadRoot(size_t at) {
+  // A class record without member types (a writer leaves them out when asked to): every value
+  // then comes as a record of its own, primitives as MemberPrimitiveTyped.
+  void ReadRoot(size_t at, bool typed) {
     Expect(!root_, "a second class record", at);
     const int32_t id = NewId(ObjectKind::Root, at);
     const std::string name = in_.String("class name");
@@ -151,6 +168,31 @@ class Decoder {
       const std::string memberName = in_.String("member name");
       Expect(memberName == member.name, "member '" + memberName + "' where '" + member.name + "' belongs", at);
     }
+    if (typed) ReadRootTypes(at);
+    const int32_t library = in_.I32("library identifier");
+    auto it = libraries_.find(library);
+    Expect(it != libraries_.end(), "class of an unknown library", at);
+    const std::string_view libraryName = it->second;
+    Expect(libraryName.substr(0, libraryName.find(',')) == kLibraryShortName, "class of another library", at);
+
+    root_.emplace();
+    root_->id = id;
+    for (const SaveMember& member : class_.members) {
+      switch (member.type) {
+        case SaveMemberType::Int32:
+          root_->values.emplace_back(typed ? in_.I32("member value") : ReadPrimitiveTyped<int32_t>(PrimitiveType::Int32));
+          break;
+        case SaveMemberType::Int64:
+          root_->values.emplace_back(typed ? in_.I64("member value") : ReadPrimitiveTyped<int64_t>(PrimitiveType::Int64));
+          break;
+        case SaveMemberType::String: root_->values.emplace_back(ReadStringValue()); break;
+        case SaveMemberType::StringList:
+        case SaveMemberType::Int32List: root_->values.emplace_back(ReadReference("list")); break;
+      }
+    }
+  }
+
+  void ReadRootTypes(size_t at) {
     for (const SaveMember& member : class_.members) {
       const auto type = static_cast<BinaryType>(in_.U8("member type"));
       Expect(type == ExpectedType(member.type), "member '" + member.name + "' has the wrong type", at);
@@ -173,23 +215,27 @@ class Decoder {
         case SaveMemberType::String: break;
       }
     }
-    const int32_t library = in_.I32("library identifier");
-    auto it = libraries_.find(library);
-    Expect(it != libraries_.end(), "class of an unknown library", at);
-    const std::string_view libraryName = it->second;
-    Expect(libraryName.substr(0, libraryName.find(',')) == kLibraryShortName, "class of another library", at);
+  }
 
-    root_.emplace();
-    root_->id = id;
-    for (const SaveMember& member : class_.members) {
-      switch (member.type) {
-        case SaveMemberType::Int32: root_->values.emplace_back(in_.I32("member value")); break;
-        case SaveMemberType::Int64: root_->values.emplace_back(in_.I64("member value")); break;
-        case SaveMemberType::String: root_->values.emplace_back(ReadStringValue()); break;
-        case SaveMemberType::StringList:
-        case SaveMemberType::Int32List: root_->values.emplace_back(ReadReference("list")); break;
-      }
+  // The record type of the next member value. A writer may put a library record right before the
+  // value that first needs it: it is read like one at the top level.
+  RecordType NextValueRecord(const char* what, size_t& at) {
+    for (;;) {
+      at = in_.Offset();
+      const auto type = static_cast<RecordType>(in_.U8(what));
+      if (type != RecordType::BinaryLibrary) return type;
+      ReadLibrary(at);
     }
+  }
+
+  template <class Int>
+  Int ReadPrimitiveTyped(PrimitiveType expected) {
+    size_t at = 0;
+    const RecordType type = NextValueRecord("member value", at);
+    Expect(type == RecordType::MemberPrimitiveTyped,
+           "a primitive member holds record type " + std::to_string(static_cast<int>(type)), at);
+    Expect(static_cast<PrimitiveType>(in_.U8("primitive type")) == expected, "a member of the wrong primitive type", at);
+    return expected == PrimitiveType::Int32 ? static_cast<Int>(in_.I32("member value")) : static_cast<Int>(in_.I64("member value"));
   }
 
   static BinaryType ExpectedType(SaveMemberType type) {
@@ -215,8 +261,8 @@ class Decoder {
 
   // A string member: inline, by reference or null.
   ObjectRef ReadStringValue() {
-    const size_t at = in_.Offset();
-    const auto type = static_cast<RecordType>(in_.U8("string value"));
+    size_t at = 0;
+    const RecordType type = NextValueRecord("string value", at);
     if (type == RecordType::BinaryObjectString) return {ReadString()};
     if (type == RecordType::MemberReference) return {ReadReferenceId(at)};
     if (type == RecordType::ObjectNull) return {};
@@ -225,8 +271,8 @@ class Decoder {
 
   // An object member written by reference, or null.
   ObjectRef ReadReference(const char* what) {
-    const size_t at = in_.Offset();
-    const auto type = static_cast<RecordType>(in_.U8(what));
+    size_t at = 0;
+    const RecordType type = NextValueRecord(what, at);
     if (type == RecordType::MemberReference) return {ReadReferenceId(at)};
     if (type == RecordType::ObjectNull) return {};
     Fail(std::string("a ") + what + " member holds record type " + std::to_string(static_cast<int>(type)), at);
@@ -245,7 +291,7 @@ class Decoder {
     return id;
   }
 
-  void ReadListClass(size_t at) {
+  void ReadListClass(size_t at, bool typed) {
     const int32_t id = NewId(ObjectKind::List, at);
     const std::string name = in_.String("class name");
     const std::optional<ListKind> kind = ListKindOf(name);
@@ -254,6 +300,11 @@ class Decoder {
     Expect(in_.String("member name") == kListItems, "list member name", at);
     Expect(in_.String("member name") == kListSize, "list member name", at);
     Expect(in_.String("member name") == kListVersion, "list member name", at);
+    if (!typed) {
+      listMetadata_.emplace(id, ListShape{*kind, false});
+      ReadListValues(id, ListShape{*kind, false});
+      return;
+    }
     const bool strings = *kind == ListKind::Strings;
     const auto itemsType = static_cast<BinaryType>(in_.U8("member type"));
     Expect(itemsType == (strings ? BinaryType::StringArray : BinaryType::PrimitiveArray), "list items type", at);
@@ -262,8 +313,8 @@ class Decoder {
     if (!strings) Expect(static_cast<PrimitiveType>(in_.U8("primitive type")) == PrimitiveType::Int32, "list items type", at);
     Expect(static_cast<PrimitiveType>(in_.U8("primitive type")) == PrimitiveType::Int32, "list size type", at);
     Expect(static_cast<PrimitiveType>(in_.U8("primitive type")) == PrimitiveType::Int32, "list version type", at);
-    listMetadata_.emplace(id, *kind);
-    ReadListValues(id, *kind);
+    listMetadata_.emplace(id, ListShape{*kind, true});
+    ReadListValues(id, ListShape{*kind, true});
   }
 
   void ReadListById(size_t at) {
@@ -274,10 +325,11 @@ class Decoder {
     ReadListValues(id, it->second);
   }
 
-  void ReadListValues(int32_t id, ListKind kind) {
-    ListObject list{kind, ReadReference("list items"), 0};
-    list.size = in_.I32("list size");
-    (void)in_.I32("list version");
+  // A list by identifier repeats its metadata's shape, typed or not.
+  void ReadListValues(int32_t id, ListShape shape) {
+    ListObject list{shape.kind, ReadReference("list items"), 0};
+    list.size = shape.typed ? in_.I32("list size") : ReadPrimitiveTyped<int32_t>(PrimitiveType::Int32);
+    (void)(shape.typed ? in_.I32("list version") : ReadPrimitiveTyped<int32_t>(PrimitiveType::Int32));
     lists_.emplace(id, list);
   }
 
@@ -295,9 +347,9 @@ class Decoder {
     std::vector<ObjectRef> entries;
     entries.reserve(static_cast<size_t>(length));
     while (static_cast<int32_t>(entries.size()) < length) {
-      const size_t entryAt = in_.Offset();
+      size_t entryAt = 0;
       const int64_t room = length - static_cast<int64_t>(entries.size());
-      const auto type = static_cast<RecordType>(in_.U8("array entry"));
+      const RecordType type = NextValueRecord("array entry", entryAt);
       int64_t nulls = 0;
       switch (type) {
         case RecordType::BinaryObjectString: entries.push_back({ReadString()}); continue;
@@ -331,9 +383,16 @@ class Decoder {
     if (it->second != kind) throw Corrupt(std::string("reference ") + std::to_string(id) + " is not a " + what);
   }
 
+  // Each reference copies its string out, so a stream that shares one long string many times
+  // is bounded by what it decodes to, not by its own size.
   std::string StringOf(int32_t id) {
     ExpectKind(id, ObjectKind::String, "string");
-    return strings_.at(id);
+    const std::string& text = strings_.at(id);
+    decodedStringBytes_ += static_cast<int64_t>(text.size());
+    if (decodedStringBytes_ > kMaxDecodedStringBytes) {
+      throw Corrupt("decoded strings over " + std::to_string(kMaxDecodedStringBytes) + " bytes");
+    }
+    return text;
   }
 
   SaveValue ResolveList(ObjectRef ref, ListKind kind) {
@@ -391,20 +450,15 @@ class Decoder {
     return values;
   }
 
-  using RootValue = std::variant<int32_t, int64_t, ObjectRef>;
-  struct RootObject {
-    int32_t id = 0;
-    std::vector<RootValue> values;
-  };
-
   const SaveClass& class_;
   Cursor in_;
   int32_t rootId_ = 0;
   int64_t totalArrayEntries_ = 0;
+  int64_t decodedStringBytes_ = 0;
   std::optional<RootObject> root_;
   std::unordered_map<int32_t, ObjectKind> kinds_;
   std::unordered_map<int32_t, std::string> libraries_;
-  std::unordered_map<int32_t, ListKind> listMetadata_;
+  std::unordered_map<int32_t, ListShape> listMetadata_;
   std::unordered_map<int32_t, ListObject> lists_;
   std::unordered_map<int32_t, std::string> strings_;
   std::unordered_map<int32_t, std::vector<ObjectRef>> stringArrays_;

@@ -73,5 +73,8 @@ inline constexpr size_t kMaxStreamBytes = 1u << 20;
 inline constexpr int32_t kMaxArrayLength = 65536;
 // Two lists of the longest length: a stream needs no more array entries than that.
 inline constexpr int64_t kMaxTotalArrayEntries = 2 * int64_t{kMaxArrayLength};
+// Strings shared by reference are copied once per reference: the total they decode to is bounded
+// at a multiple of the largest stream, which no record of the game comes near.
+inline constexpr int64_t kMaxDecodedStringBytes = 8 * int64_t{kMaxStreamBytes};
 
 }  // namespace PlayframeNamespace::Nrbf

@@ -22,14 +22,19 @@ std::optional<SaveValues> SaveFile::Load() {
   const std::string path = Path();
   if (path.empty()) return std::nullopt;
   SaveFileRead read = files.read(path, Nrbf::kMaxStreamBytes);
+  unreadable_ = false;
   switch (read.status) {
     case SaveFileRead::Status::Missing: return std::nullopt;
     case SaveFileRead::Status::Failed:
-      engine::Log::Error("SaveFile: cannot read '" + path + "'; a new record is used");
+      // It may hold everything the player owns: it must survive this run untouched.
+      unreadable_ = true;
+      engine::Log::Error("SaveFile: cannot read '" + path + "' (" + read.reason +
+                         "); it is not written over in this run and a new record is kept in memory");
       return std::nullopt;
     case SaveFileRead::Status::TooLarge:
-      engine::Log::Error("SaveFile: '" + path + "' is larger than " + std::to_string(Nrbf::kMaxStreamBytes) +
-                         " bytes and is not read; a new record is used");
+    case SaveFileRead::Status::NotRegular:
+      engine::Log::Error("SaveFile: '" + path + "' is not read (" + read.reason + "); a new record is used");
+      MoveAside(path);
       return std::nullopt;
     case SaveFileRead::Status::Ok: break;
   }
@@ -41,23 +46,41 @@ std::optional<SaveValues> SaveFile::Load() {
   return std::nullopt;
 }
 
-void SaveFile::KeepCorruptCopy(const std::string& path, const std::vector<uint8_t>& bytes) {
+std::string SaveFile::FreeCorruptName(const std::string& path) const {
   for (int n = 1; n <= maxCorruptCopies; ++n) {
-    const std::string copy = path + ".corrupt-" + std::to_string(n);
-    if (files.exists(copy)) continue;
-    if (files.writeAtomic(copy, bytes)) {
-      engine::Log::Warning("SaveFile: the unreadable bytes of '" + path + "' are kept in '" + copy + "'");
-    } else {
-      engine::Log::Error("SaveFile: cannot keep the unreadable bytes of '" + path + "' in '" + copy + "'");
-    }
-    return;
+    std::string copy = path + ".corrupt-" + std::to_string(n);
+    if (!files.exists(copy)) return copy;
   }
-  engine::Log::Error("SaveFile: no free name to keep the unreadable bytes of '" + path + "'");
+  return {};
+}
+
+void SaveFile::MoveAside(const std::string& path) {
+  // Too big to copy, or not a file at all: the entry itself moves.
+  const std::string aside = FreeCorruptName(path);
+  if (aside.empty()) {
+    engine::Log::Error("SaveFile: no free name to keep '" + path + "' aside");
+  } else if (files.rename(path, aside)) {
+    engine::Log::Warning("SaveFile: '" + path + "' is kept as '" + aside + "'");
+  } else {
+    engine::Log::Error("SaveFile: cannot keep '" + path + "' aside as '" + aside + "'");
+  }
+}
+
+void SaveFile::KeepCorruptCopy(const std::string& path, const std::vector<uint8_t>& bytes) {
+  const std::string copy = FreeCorruptName(path);
+  if (copy.empty()) {
+    engine::Log::Error("SaveFile: no free name to keep the unreadable bytes of '" + path + "'");
+  } else if (files.writeAtomic(copy, bytes)) {
+    engine::Log::Warning("SaveFile: the unreadable bytes of '" + path + "' are kept in '" + copy + "'");
+  } else {
+    engine::Log::Error("SaveFile: cannot keep the unreadable bytes of '" + path + "' in '" + copy + "'");
+  }
 }
 
 bool SaveFile::Save(const SaveValues& values) {
   const std::string path = Path();
   if (path.empty()) return true;
+  if (unreadable_) return false;  // logged once, when the read failed
   const std::vector<uint8_t> bytes = EncodeSaveRecord(class_, values);
   if (bytes.empty()) {
     engine::Log::Error("SaveFile: '" + path + "' is not written; the previous file is kept");

@@ -14,7 +14,9 @@ namespace PlayframeNamespace {
 // Saves replace the file atomically, so a crash mid-write keeps the previous record. A file that
 // cannot be read is logged with its path and reason, its bytes are copied to
 // "<name>.corrupt-<n>" (first free n) and Load gives nothing, so the caller starts a new record;
-// the file itself stays until the next save replaces it. A world without a data folder keeps the
+// the file itself stays until the next save replaces it. An oversized file, or anything but a
+// regular file at the path, is moved to that name instead. A file this run cannot open or read is
+// never written over in this run: Save refuses, and the new record lives in memory only. A world without a data folder keeps the
 // record in memory only: nothing is read or written.
 class SaveFile {
  public:
@@ -29,7 +31,8 @@ class SaveFile {
 
   // The stored values; nothing when the file is absent (silently) or unreadable (logged).
   std::optional<SaveValues> Load();
-  // False, logged, when the record could not be written; the old file stays as it was.
+  // False, logged, when the record could not be written; the old file stays as it was. False,
+  // quietly, after a Load that could not read the file.
   bool Save(const SaveValues& values);
   // Deletes the file; true when none is left.
   bool Delete();
@@ -38,9 +41,12 @@ class SaveFile {
 
  private:
   void KeepCorruptCopy(const std::string& path, const std::vector<uint8_t>& bytes);
+  void MoveAside(const std::string& path);
+  std::string FreeCorruptName(const std::string& path) const;
 
   std::string fileName_;
   SaveClass class_;
+  bool unreadable_ = false;
 };
 
 }  // namespace PlayframeNamespace

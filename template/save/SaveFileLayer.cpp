@@ -1,7 +1,6 @@
 #include "template/save/SaveFileLayer.h"
 
 #include <filesystem>
-#include <system_error>
 
 #include "engine/core/storage/FileSystem.h"
 
@@ -10,22 +9,18 @@ namespace PlayframeNamespace {
 SaveFileLayer SaveFileLayer::Disk() {
   SaveFileLayer layer;
   layer.read = [](const std::string& path, size_t maxBytes) {
+    engine::FileSystem::DataFileRead read = engine::FileSystem::ReadDataFile(path, maxBytes);
     SaveFileRead result;
-    if (!engine::FileSystem::Exists(path)) return result;
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (!error && size > maxBytes) {
-      result.status = SaveFileRead::Status::TooLarge;
-      return result;
-    }
-    auto bytes = engine::FileSystem::ReadBytes(path);
-    if (!bytes) {
-      result.status = SaveFileRead::Status::Failed;
-    } else if (bytes->size() > maxBytes) {  // grew after the size check
-      result.status = SaveFileRead::Status::TooLarge;
-    } else {
-      result.status = SaveFileRead::Status::Ok;
-      result.bytes = std::move(*bytes);
+    result.reason = read.Reason();
+    switch (read.status) {
+      case engine::FileSystem::DataFileRead::Status::Ok:
+        result.status = SaveFileRead::Status::Ok;
+        result.bytes = std::move(read.bytes);
+        break;
+      case engine::FileSystem::DataFileRead::Status::Missing: result.status = SaveFileRead::Status::Missing; break;
+      case engine::FileSystem::DataFileRead::Status::TooLarge: result.status = SaveFileRead::Status::TooLarge; break;
+      case engine::FileSystem::DataFileRead::Status::NotRegular: result.status = SaveFileRead::Status::NotRegular; break;
+      case engine::FileSystem::DataFileRead::Status::Unreadable: result.status = SaveFileRead::Status::Failed; break;
     }
     return result;
   };
@@ -38,6 +33,7 @@ SaveFileLayer SaveFileLayer::Disk() {
   };
   layer.exists = [](const std::string& path) { return engine::FileSystem::Exists(path); };
   layer.remove = [](const std::string& path) { return engine::FileSystem::Delete(path); };
+  layer.rename = [](const std::string& from, const std::string& to) { return engine::FileSystem::Rename(from, to); };
   return layer;
 }
 

@@ -24,6 +24,15 @@ struct Bytes {
     for (int i = 0; i < 8; ++i) b.push_back(static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i)));
     return *this;
   }
+  // Any length: seven bits of it per byte, low groups first.
+  Bytes& LongS(std::string_view s) {
+    for (size_t n = s.size();; n >>= 7) {
+      b.push_back(static_cast<uint8_t>((n & 0x7F) | (n >= 0x80 ? 0x80 : 0)));
+      if (n < 0x80) break;
+    }
+    b.insert(b.end(), s.begin(), s.end());
+    return *this;
+  }
   // Only for strings under 128 bytes: one length byte.
   Bytes& S(std::string_view s) {
     b.push_back(static_cast<uint8_t>(s.size()));

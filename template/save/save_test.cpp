@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -326,6 +328,86 @@ TEST(SaveCodec, RejectsStreamsOutsideTheAcceptedShape) {
   }
 }
 
+// The record forms another writer of the format may produce for the golden record: class records
+// without member types (values then come as records, primitives as MemberPrimitiveTyped), and a
+// library record placed right before a member value.
+TEST(SaveCodec, UntypedClassRecordsAndLibrariesBeforeValuesLoad) {
+  auto untyped = [](bool wrongPrimitive) {
+    Bytes b = Header();
+    b.U8(3).I32(1).S("PlayframeNamespace.ShopModule+SaveData").I32(5);
+    b.S("coins").S("unlockedItems").S("equippedItems").S("nextFreeUnlock").S("nextFreeUnlockProgress");
+    b.I32(2);
+    b.U8(8).U8(9).I64(1234).U8(9).I32(3).U8(9).I32(4).U8(9).I32(10);
+    b.U8(8).U8(wrongPrimitive ? 9 : 8).I32(7);
+    b.U8(2).I32(3).S(kList).I32(3).S("_items").S("_size").S("_version");
+    b.U8(9).I32(5).U8(8).U8(8).I32(3).U8(8).U8(8).I32(3);
+    b.U8(1).I32(4).I32(3).U8(9).I32(6).U8(8).U8(8).I32(2).U8(8).U8(8).I32(5);
+    b.U8(17).I32(5).I32(4).U8(6).I32(8).S("shirts_0").U8(6).I32(9).S("hats_2").U8(6).I32(10).S("balls_1").U8(10);
+    b.U8(17).I32(6).I32(4).U8(9).I32(8).U8(9).I32(9).U8(13).U8(2);
+    b.U8(11);
+    return b.b;
+  };
+  std::vector<uint8_t> libraryBeforeValue = GoldenShopFixture();
+  {
+    // Before the reference of the first list member (just after the coins).
+    Bytes library;
+    library.U8(12).I32(40).S("mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089");
+    Bytes prefix = Header();
+    ShopClassRecord(prefix);
+    prefix.I64(1234);
+    libraryBeforeValue.insert(libraryBeforeValue.begin() + static_cast<long>(prefix.b.size()), library.b.begin(),
+                              library.b.end());
+  }
+  for (const auto& [name, bytes] : {std::pair{"untyped", untyped(false)}, std::pair{"library before a value", libraryBeforeValue}}) {
+    DecodedSaveRecord decoded = DecodeSaveRecord(ShopData::Class(), bytes);
+    ASSERT_TRUE(decoded.Ok()) << name << ": " << decoded.error;
+    ExpectShopEqual(ShopData::FromValues(decoded.values), GoldenShopValues());
+  }
+  // The same checks as the typed form.
+  DecodedSaveRecord wrong = DecodeSaveRecord(ShopData::Class(), untyped(true));
+  EXPECT_FALSE(wrong.Ok());
+  EXPECT_NE(wrong.error.find("wrong primitive type"), std::string::npos) << wrong.error;
+  std::vector<uint8_t> truncated = untyped(false);
+  for (size_t length = 0; length < truncated.size(); length += 7) {
+    EXPECT_FALSE(DecodeSaveRecord(ShopData::Class(), std::span(truncated).first(length)).Ok()) << length;
+  }
+}
+
+TEST(SaveCodec, ReferencesCannotMultiplyAStringPastTheDecodeBound) {
+  // Under 1 MB of stream: one 700 KB string and 65,535 references to it, about 46 GB if each were
+  // copied out.
+  const std::string big(700'000, 'x');
+  Bytes b = Header();
+  ShopClassRecord(b);
+  b.I64(1).U8(9).I32(3).U8(9).I32(4).U8(6).I32(10).LongS(big).I32(0);
+  StringListClass(b, 3);
+  b.U8(9).I32(5).I32(65535).I32(0);
+  b.U8(1).I32(4).I32(3).U8(9).I32(6).I32(0).I32(0);
+  b.U8(17).I32(5).I32(65535);
+  for (int i = 0; i < 65535; ++i) b.U8(9).I32(10);
+  b.U8(17).I32(6).I32(0);
+  b.U8(11);
+  ASSERT_LE(b.b.size(), Nrbf::kMaxStreamBytes);
+  DecodedSaveRecord decoded = DecodeSaveRecord(ShopData::Class(), b.b);
+  EXPECT_FALSE(decoded.Ok());
+  EXPECT_NE(decoded.error.find("decoded strings"), std::string::npos) << decoded.error;
+
+  // The same sharing within the bound still loads.
+  Bytes small = Header();
+  ShopClassRecord(small);
+  small.I64(1).U8(9).I32(3).U8(9).I32(4).U8(6).I32(10).S("shared").I32(0);
+  StringListClass(small, 3);
+  small.U8(9).I32(5).I32(1000).I32(0);
+  small.U8(1).I32(4).I32(3).U8(9).I32(6).I32(0).I32(0);
+  small.U8(17).I32(5).I32(1000);
+  for (int i = 0; i < 1000; ++i) small.U8(9).I32(10);
+  small.U8(17).I32(6).I32(0);
+  small.U8(11);
+  DecodedSaveRecord shared = DecodeSaveRecord(ShopData::Class(), small.b);
+  ASSERT_TRUE(shared.Ok()) << shared.error;
+  EXPECT_EQ(ShopData::FromValues(shared.values).unlockedItems, std::vector<std::string>(1000, "shared"));
+}
+
 // --- files ---
 
 TEST(SaveFile, AbsentFileGivesNothingAndWritesNothing) {
@@ -363,6 +445,74 @@ TEST(SaveFile, OversizedFileIsRefusedUnread) {
   SaveFile file(GalleryModule::SAVE_FILE_NAME, GalleryData::Class());
   EXPECT_FALSE(file.Load().has_value());
   EXPECT_TRUE(game.Log().Contains(LogLevel::Error, "larger than"));
+}
+
+// Files planted in place of a save, or a save this run cannot read: none stalls the start, each is
+// logged with its path, and nothing the player owned is written over.
+TEST(SaveFile, PlantedOrUnreadableFilesNeverCostTheStoredRecord) {
+  enum class Outcome { SetAside, LeftUnwritten };
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path, SaveFile& file)> plant;
+    const char* reason;
+    Outcome outcome;
+  };
+  ShopData owned = GoldenShopValues();
+  owned.coins = 4321;
+  const std::vector<uint8_t> ownedBytes = EncodeSaveRecord(ShopData::Class(), owned.ToValues());
+  const std::vector<Case> cases = {
+      {"oversized",
+       [](const std::string& path, SaveFile&) {
+         ASSERT_TRUE(engine::FileSystem::WriteBytes(path, std::vector<uint8_t>(Nrbf::kMaxStreamBytes + 1, 7)));
+       },
+       "larger than", Outcome::SetAside},
+      {"fifo", [](const std::string& path, SaveFile&) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+       "not a regular file", Outcome::SetAside},
+      {"link to /dev/zero", [](const std::string& path, SaveFile&) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); },
+       "not a regular file", Outcome::SetAside},
+      {"cannot be opened",
+       [&](const std::string& path, SaveFile& file) {
+         ASSERT_TRUE(engine::FileSystem::WriteBytes(path, ownedBytes));
+         // Running as root reads any file, so the refusal of another owner's file is injected.
+         file.files.read = [](const std::string&, size_t) {
+           SaveFileRead read;
+           read.status = SaveFileRead::Status::Failed;
+           read.reason = "Permission denied";
+           return read;
+         };
+       },
+       "Permission denied", Outcome::LeftUnwritten},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    TestGame game({}, InFolder(folder));
+    const std::string path = folder.File("configuration.dat");
+    SaveFile file(ShopModule::SAVE_FILE_NAME, ShopData::Class());
+    c.plant(path, file);
+    struct stat planted;
+    ASSERT_EQ(::lstat(path.c_str(), &planted), 0) << c.name;
+
+    EXPECT_FALSE(file.Load().has_value()) << c.name;
+    EXPECT_TRUE(game.Log().Contains(LogLevel::Error, path)) << c.name;
+    EXPECT_TRUE(game.Log().Contains(LogLevel::Error, c.reason)) << c.name;
+
+    ShopData fresh;
+    fresh.coins = 5;
+    struct stat aside;
+    if (c.outcome == Outcome::SetAside) {
+      ASSERT_EQ(::lstat((path + ".corrupt-1").c_str(), &aside), 0) << c.name;
+      EXPECT_EQ(aside.st_ino, planted.st_ino) << c.name;
+      ASSERT_TRUE(file.Save(fresh.ToValues())) << c.name;
+      auto loaded = file.Load();
+      ASSERT_TRUE(loaded.has_value()) << c.name;
+      EXPECT_EQ(ShopData::FromValues(*loaded).coins, 5) << c.name;
+    } else {
+      EXPECT_NE(::lstat((path + ".corrupt-1").c_str(), &aside), 0) << c.name;
+      EXPECT_FALSE(file.Save(fresh.ToValues())) << c.name;
+      EXPECT_FALSE(file.Save(fresh.ToValues())) << c.name;
+      EXPECT_EQ(engine::FileSystem::ReadBytes(path), ownedBytes) << c.name;
+    }
+  }
 }
 
 TEST(SaveFile, FailedWritesKeepTheOldFileLoadable) {

@@ -5,8 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <ctime>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -162,6 +166,134 @@ std::optional<std::string> ReadText(const std::string& path) {
     return std::nullopt;
   }
   return std::string(bytes->begin(), bytes->end());
+}
+
+std::string DataFileRead::Reason() const {
+  switch (status) {
+    case Status::Ok: return "read";
+    case Status::Missing: return "missing";
+    case Status::NotRegular: return "not a regular file";
+    case Status::TooLarge: return "larger than " + std::to_string(maxBytes) + " bytes";
+    case Status::Unreadable: return std::generic_category().message(error);
+  }
+  return {};
+}
+
+DataFileRead ReadDataFile(const std::string& path, size_t maxBytes) {
+  DataFileRead result;
+  result.maxBytes = maxBytes;
+  FileDescriptor file(OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY));
+  if (!file.IsOpen()) {
+    result.error = errno;
+    result.status = result.error == ENOENT ? DataFileRead::Status::Missing : DataFileRead::Status::Unreadable;
+    return result;
+  }
+  struct stat info;
+  if (::fstat(file.Get(), &info) != 0) {
+    result.error = errno;
+    result.status = DataFileRead::Status::Unreadable;
+    return result;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    result.status = DataFileRead::Status::NotRegular;
+    return result;
+  }
+  if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+    result.status = DataFileRead::Status::TooLarge;
+    return result;
+  }
+  result.bytes.reserve(static_cast<size_t>(info.st_size));
+  uint8_t buffer[64 * 1024];
+  for (;;) {
+    // One byte past the bound tells a file that grew after the size check.
+    const size_t room = maxBytes + 1 - result.bytes.size();
+    const ssize_t n = ::read(file.Get(), buffer, std::min(room, sizeof buffer));
+    if (n == 0) {
+      break;
+    }
+    if (n < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      result.error = errno;
+      result.bytes.clear();
+      result.status = DataFileRead::Status::Unreadable;
+      return result;
+    }
+    result.bytes.insert(result.bytes.end(), buffer, buffer + n);
+    if (result.bytes.size() > maxBytes) {
+      result.bytes.clear();
+      result.status = DataFileRead::Status::TooLarge;
+      return result;
+    }
+  }
+  result.status = DataFileRead::Status::Ok;
+  return result;
+}
+
+namespace {
+// Close enough to this process's start: the storage code is initialised before any save.
+const std::time_t kProcessStart = std::time(nullptr);
+
+// The writer's process id of "<file>.tmp-<pid>-<n>", or 0.
+pid_t TemporaryWriter(std::string_view name) {
+  const size_t mark = name.rfind(".tmp-");
+  if (mark == std::string_view::npos || mark == 0) {
+    return 0;
+  }
+  const std::string_view rest = name.substr(mark + 5);
+  const size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) {
+    return 0;
+  }
+  long pid = 0;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + dash, pid);
+  if (error != std::errc() || end != rest.data() + dash || pid <= 0) {
+    return 0;
+  }
+  uint64_t sequence = 0;
+  const auto [seqEnd, seqError] = std::from_chars(rest.data() + dash + 1, rest.data() + rest.size(), sequence);
+  if (seqError != std::errc() || seqEnd != rest.data() + rest.size()) {
+    return 0;
+  }
+  return static_cast<pid_t>(pid);
+}
+}  // namespace
+
+int RemoveStaleTemporaries(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) {
+    return 0;
+  }
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(dir)) {
+    const pid_t writer = TemporaryWriter(entry->d_name);
+    if (writer == 0) {
+      continue;
+    }
+    const std::string path = PathJoin(folder, entry->d_name);
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+      continue;
+    }
+    const bool gone = writer == ::getpid() ? info.st_mtime < kProcessStart
+                                           : ::kill(writer, 0) != 0 && errno == ESRCH;
+    if (gone) {
+      stale.push_back(path);
+    }
+  }
+  ::closedir(dir);
+  int removed = 0;
+  for (const std::string& path : stale) {
+    if (::unlink(path.c_str()) == 0) {
+      ++removed;
+    }
+  }
+  if (removed > 0) {
+    Log::Info("FileSystem: removed " + std::to_string(removed) + " temporary files left by an interrupted save in '" +
+              folder + "'");
+  }
+  return removed;
 }
 
 bool WriteBytes(const std::string& path, std::span<const uint8_t> bytes) {

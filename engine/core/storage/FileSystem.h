@@ -20,6 +20,29 @@ bool IsDirectory(const std::string& path);
 std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path);
 std::optional<std::string> ReadText(const std::string& path);
 
+// What a read of a file of the data folder found. Nothing is logged: the caller names the file
+// and Reason() once, on its own "unreadable" path.
+struct DataFileRead {
+  enum class Status { Ok, Missing, NotRegular, TooLarge, Unreadable };
+  Status status = Status::Missing;
+  std::vector<uint8_t> bytes;
+  int error = 0;  // the system's reason, for Unreadable
+  size_t maxBytes = 0;
+
+  bool Ok() const { return status == Status::Ok; }
+  std::string Text() const { return std::string(bytes.begin(), bytes.end()); }
+  std::string Reason() const;
+};
+
+// Reads a file anyone may have replaced: opened without blocking (a FIFO or a device never stalls
+// the start), read only when it is a regular file, and never more than maxBytes.
+DataFileRead ReadDataFile(const std::string& path, size_t maxBytes);
+
+// Removes "<file>.tmp-<pid>-<n>" files left in the folder by a writer that was killed mid-save:
+// those whose process is gone, and this process id's own when older than this process.
+// Returns how many were removed.
+int RemoveStaleTemporaries(const std::string& folder);
+
 // Create or truncate, then write. A failure part-way can leave a partial file: use the atomic forms for data that
 // matters.
 bool WriteBytes(const std::string& path, std::span<const uint8_t> bytes);

@@ -1,5 +1,7 @@
 #include "engine/core/storage/Preferences.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
 #include <cstring>
 #include <optional>
@@ -232,11 +234,11 @@ Preferences Preferences::AtFile(std::string path) {
 }
 
 void Preferences::Load() {
-  if (!FileSystem::Exists(path_)) {
+  const FileSystem::DataFileRead read = FileSystem::ReadDataFile(path_, kMaxFileBytes);
+  if (read.status == FileSystem::DataFileRead::Status::Missing) {
     return;
   }
-  const std::optional<std::string> text = FileSystem::ReadText(path_);
-  if (text && Parse(*text, values_)) {
+  if (read.Ok() && Parse(read.Text(), values_)) {
     return;
   }
   values_.clear();
@@ -244,12 +246,13 @@ void Preferences::Load() {
   std::string aside;
   for (int n = 1;; ++n) {
     aside = path_ + ".corrupt-" + std::to_string(n);
-    if (!FileSystem::Exists(aside)) {
+    struct stat info;
+    if (::lstat(aside.c_str(), &info) != 0) {
       break;
     }
   }
-  Log::Error("Preferences: '" + path_ + "' is " + (text ? "corrupt" : "unreadable") + "; moving it to '" + aside +
-             "' and starting empty");
+  Log::Error("Preferences: '" + path_ + "' is " + (read.Ok() ? std::string("corrupt") : "unreadable (" + read.Reason() + ")") +
+             "; moving it to '" + aside + "' and starting empty");
   FileSystem::Rename(path_, aside);
 }
 

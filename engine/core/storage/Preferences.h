@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,6 +14,9 @@ namespace engine {
 // Changes are kept in memory until Save(); nothing is saved implicitly, so a crash loses only unsaved changes.
 class Preferences {
  public:
+  // A file over this size is refused unread, like a corrupt one.
+  static constexpr size_t kMaxFileBytes = 8u << 20;
+
   static Preferences InMemory();
   // Loads the file if present. A corrupt or unreadable file is logged, moved aside as
   // "<path>.corrupt-<n>" and the store starts empty.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -222,6 +224,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreferencesCorruptFileTest,
                                          CorruptCase{"DuplicateKey", "brisko-preferences 1\ni\ta\t1\ni\ta\t2\nend\n"},
                                          CorruptCase{"TextAfterEnd", "brisko-preferences 1\ni\ta\t1\nend\nmore\n"}),
                          [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
+
+// Files someone planted in place of the preferences: none may stall or abort the start, each is
+// logged with its path and reason, moved aside, and the store starts empty and saves again.
+struct PlantedCase {
+  const char* name;
+  std::function<void(const std::string& path)> plant;
+  const char* reason;
+};
+
+void PrintTo(const PlantedCase& c, std::ostream* out) { *out << c.name; }
+
+class PreferencesPlantedFileTest : public PreferencesFileTest, public ::testing::WithParamInterface<PlantedCase> {};
+
+TEST_P(PreferencesPlantedFileTest, NeverBlocksAndIsSetAside) {
+  GetParam().plant(path);
+  Preferences prefs = Preferences::AtFile(path);
+  EXPECT_FALSE(prefs.HasKey("a"));
+  EXPECT_EQ(logger.Count(LogLevel::Error), 1u);
+  EXPECT_TRUE(logger.Contains(LogLevel::Error, path));
+  EXPECT_TRUE(logger.Contains(LogLevel::Error, GetParam().reason));
+  struct stat info;
+  EXPECT_NE(::lstat(path.c_str(), &info), 0);
+  EXPECT_EQ(::lstat((path + ".corrupt-1").c_str(), &info), 0);
+
+  prefs.SetInt("fresh", 5);
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(Preferences::AtFile(path).GetInt("fresh"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreferencesPlantedFileTest,
+    ::testing::Values(
+        PlantedCase{"Fifo", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+                    "not a regular file"},
+        PlantedCase{"LinkToDevZero", [](const std::string& path) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); },
+                    "not a regular file"},
+        PlantedCase{"Directory", [](const std::string& path) { ASSERT_TRUE(FileSystem::CreateDirectories(path)); },
+                    "not a regular file"},
+        PlantedCase{"Oversized",
+                    [](const std::string& path) {
+                      // Well formed, only too big: one long text value.
+                      std::string text = "brisko-preferences 1\ns\ta\t";
+                      text.append(Preferences::kMaxFileBytes, 'x');
+                      text += "\nend\n";
+                      ASSERT_TRUE(FileSystem::WriteTextAtomic(path, text));
+                    },
+                    "larger than"}),
+    [](const ::testing::TestParamInfo<PlantedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesFileTest, ProcessKilledAfterSaveKeepsSavedValuesOnly) {
   const pid_t child = ::fork();

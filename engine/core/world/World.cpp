@@ -18,6 +18,8 @@ World* gCurrent = nullptr;
 Preferences MakePreferences(const WorldConfig& config) {
   if (config.dataDir.empty()) return Preferences::InMemory();
   FileSystem::CreateDirectories(config.dataDir);
+  // Before anything reads or writes the folder: a save killed part-way left its temporary.
+  FileSystem::RemoveStaleTemporaries(config.dataDir);
   return Preferences::AtFile(FileSystem::PathJoin(config.dataDir, "preferences.txt"));
 }
 }  // namespace

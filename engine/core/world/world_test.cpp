@@ -255,6 +255,24 @@ class PrefsOnDisk : public ::testing::Test {
   }
 };
 
+TEST_F(PrefsOnDisk, TemporariesOfAKilledWriterAreRemovedAtStart) {
+  // A child that died mid-save leaves its temporary; a live writer's and unrelated files stay.
+  const pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  waitpid(dead, nullptr, 0);
+  const std::string deadTemp = dir + "/configuration.dat.tmp-" + std::to_string(dead) + "-0";
+  const std::string liveTemp = dir + "/preferences.txt.tmp-" + std::to_string(getppid()) + "-3";
+  const std::string lookalike = dir + "/notes.tmp-x-1";
+  FileSystem::CreateDirectories(dir);
+  for (const std::string& path : {deadTemp, liveTemp, lookalike}) ASSERT_TRUE(FileSystem::WriteTextAtomic(path, "half"));
+  {
+    World world({}, Config());
+  }
+  EXPECT_FALSE(FileSystem::Exists(deadTemp));
+  EXPECT_TRUE(FileSystem::Exists(liveTemp));
+  EXPECT_TRUE(FileSystem::Exists(lookalike));
+}
+
 TEST_F(PrefsOnDisk, AKillLosesOnlyUnsavedWritesAndQuitFlushes) {
   int status = InChild([&] {
     World world({}, Config());

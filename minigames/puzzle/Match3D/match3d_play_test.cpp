@@ -32,7 +32,9 @@ void PlayToTheEnd(int level, bool drag) {
       }
       game.Game().StepSeconds(0.6);
     }
-    ASSERT_TRUE(game.Game().StepUntil([&] { return !game.ItemAt(b)->GetGameObject()->ActiveSelf(); }, 180))
+    // A copy: clang 14 cannot capture a structured binding.
+    const int sunk = b;
+    ASSERT_TRUE(game.Game().StepUntil([&] { return !game.ItemAt(sunk)->GetGameObject()->ActiveSelf(); }, 180))
         << Match3DLayout::NameOf(game.ItemAt(a)->ItemType) << " did not sink";
   }
   ASSERT_TRUE(game.StepUntilEnded(400));

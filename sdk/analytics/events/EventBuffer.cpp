@@ -19,14 +19,15 @@ std::string EventBuffer::Write(const std::vector<EventBase>& events) {
 }
 
 bool EventBuffer::Read(const std::string& key, const std::string& text, std::vector<EventBase>& out) {
-  Json parsed = Json::parse(text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_array()) {
-    PreferencesStorage::Instance().KeepUnreadable(key, text, "not a JSON array");
+  std::string reason = "not a JSON array";
+  std::optional<Json> parsed = json::ParseJson(text, &reason);
+  if (!parsed || !parsed->is_array()) {
+    PreferencesStorage::Instance().KeepUnreadable(key, text, reason);
     return false;
   }
   std::vector<EventBase> events;
   Json rejected = Json::array();
-  for (const Json& element : parsed) {
+  for (const Json& element : *parsed) {
     std::string kind;
     if (element.is_object()) {
       auto tag = element.find("$type");

@@ -62,12 +62,12 @@ AdExpiredEvent::AdExpiredEvent(const AdExpired& report) : EventBase("ad_expired"
 }
 
 std::optional<AdExpiredEvent> AdExpiredEvent::Parse(const std::string& text) {
-  Json parsed = Json::parse(text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
+  std::optional<Json> parsed = json::ParseJson(text);
+  if (!parsed || !parsed->is_object()) {
     Log::Warn("Ignoring an expired-ad report that is not a JSON object", "AdExpiredEvent");
     return std::nullopt;
   }
-  return AdExpiredEvent(json::FromJson<AdExpired>(parsed));
+  return AdExpiredEvent(json::FromJson<AdExpired>(*parsed));
 }
 
 AdLoadEvent::AdLoadEvent(AdUnitType type, const StepbackAdLoad& fill) : EventBase("ad_load", "AdLoadEvent") {

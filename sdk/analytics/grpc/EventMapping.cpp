@@ -62,11 +62,11 @@ std::string WriteProtoBuffer(const std::vector<analyticspb::Event>& events) {
 }
 
 std::optional<std::vector<analyticspb::Event>> ReadProtoBuffer(const std::string& text, std::string* rejected) {
-  Json parsed = Json::parse(text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_array()) return std::nullopt;
+  std::optional<Json> parsed = json::ParseJson(text);
+  if (!parsed || !parsed->is_array()) return std::nullopt;
   std::vector<analyticspb::Event> events;
   Json bad = Json::array();
-  for (const Json& element : parsed) {
+  for (const Json& element : *parsed) {
     analyticspb::Event event;
     bool ok = element.is_object() &&
               google::protobuf::util::JsonStringToMessage(element.dump(), &event).ok() && !event.id().empty();
