@@ -10,7 +10,7 @@
 
 #include "engine/core/storage/Prefs.h"
 #include "engine/render/Camera.h"
-#include "engine/testing/AllocationCounter.h"
+#include "bench/AllocationTally.h"
 #include "engine/testing/TestGame.h"
 #include "minigames/puzzle/PathMaster/PathMasterLayout.h"
 #include "minigames/puzzle/PathMaster/PathMasterNames.h"
@@ -61,7 +61,6 @@ class Run {
     auto manager = Basketball::PathMaster::GameManager::Instance();
     return !manager || !manager->CanPlay;
   }
-  int Tries() const { return tries_; }
 
   void Frame() {
     const Action& a = script_[step_];
@@ -112,22 +111,9 @@ class Run {
 };
 
 void BM_LevelFrame_PathMaster(benchmark::State& state) {
-  Run run;
-  uint64_t allocations = 0;
-  int64_t frames = 0;
-  for (auto _ : state) {
-    if (run.Ended()) {
-      state.PauseTiming();
-      run.Boot();
-      state.ResumeTiming();
-    }
-    testing::AllocationCounter::Start();
-    run.Frame();
-    allocations += testing::AllocationCounter::Stop();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
-  state.counters["tries"] = run.Tries();
+  TimeFramesOfFreshRuns(
+      state, [] { return std::make_unique<Run>(); }, [](const Run& run) { return run.Ended(); }, [](Run&) {},
+      "boots");
 }
 BENCHMARK(BM_LevelFrame_PathMaster)->Name("BM_LevelFrame/PathMaster");
 
